@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <initializer_list>
+
+class DataControl;
+class Qel;
+class QMdiSubWindow;
+
+// What the six case pages share: a child window of Qel with a fixed frame and no buttons,
+// created hidden when first touched, placed over the client area as it is at that moment,
+// and the record popup on its own background.
+class CasePage : public QWidget {
+    Q_OBJECT
+public:
+    CasePage(Qel &qel, int index, const QString &caption);
+
+    QMdiSubWindow *subWindow() const { return m_subWindow; }
+    QString caption() const;
+    void setCaption(const QString &caption);
+    // Makes the page visible and brings it to the front.
+    void showPage();
+    void hidePage();
+
+protected:
+    // The two halves of a page's load; each page runs them in its own order.
+    void openDataControls(std::initializer_list<DataControl *> controls);
+    void placeInClientArea();
+
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+    Qel &qel;
+
+private:
+    QMdiSubWindow *m_subWindow = nullptr;
+};

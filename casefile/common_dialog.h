@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// The main window's one open, save and printer dialog. Filters use the old "text|pattern|..."
+// form. Cancel is a result (false), never an error, and leaves FileName as it was.
+class CommonDialog {
+public:
+    enum class Kind { Open, Save, Printer };
+
+    CommonDialog();
+    ~CommonDialog();
+
+    QString DialogTitle;
+    QString Filter;
+    QString FileName;
+
+    bool ShowOpen(QWidget *parent);
+    bool ShowSave(QWidget *parent);
+    // The printer confirmed here prints every later printout.
+    bool ShowPrinter(QWidget *parent);
+    QPrinter &printer();
+
+    // Lets a test answer in place of a person: return false for Cancel, or set FileName and
+    // return true for OK. An empty responder restores the real dialogs.
+    using Responder = std::function<bool(Kind kind, CommonDialog &dialog)>;
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
+
+private:
+    bool showFileDialog(Kind kind, QWidget *parent);
+
+    Responder m_responder;
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+// "Windows Pictures (*.BMP, *.DIB)|*.bmp;*.dib|All Files (*.*)|*.*" as Qt name filters.
+QStringList NameFilters(const QString &filter);

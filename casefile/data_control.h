@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+class CaseStore;
+class QWidget;
+
+// One table of the case store and the boxes bound to its fields. Moves are indexed look-ups
+// from the current row id; nothing proportional to the table is loaded.
+class DataControl : public QObject {
+    Q_OBJECT
+public:
+    enum class Position { Row, BeforeFirst, AfterLast, Pending, Gap };
+
+    explicit DataControl(const QString &table, QObject *parent = nullptr);
+
+    // Binds a QLineEdit, QPlainTextEdit, QCheckBox or BoundLabel to a field. A box attached
+    // without a field is neither filled nor stored. Bind before open().
+    void bind(QWidget *box, const QString &field = QString());
+
+    // Stands on the first row (at end and at beginning at once on an empty table).
+    bool open(CaseStore &store);
+    bool isOpen() const { return m_store != nullptr; }
+    QString table() const { return m_table; }
+    Position position() const { return m_position; }
+
+    int count();
+    bool atEnd();
+    bool atBeginning();
+
+    bool first();
+    bool last();
+    bool next();
+    bool previous();
+    bool add();
+    bool commit();
+    bool remove();
+    bool edit() const;
+
+private:
+    struct Binding {
+        QPointer<QWidget> box;
+        QString field;
+        int column = -1;
+        bool lockedByDesign = false;
+        bool dirty = false;
+        bool filling = false;
+    };
+
+    bool leaveRow();
+    bool moveAfter(qint64 rowId);
+    bool moveBefore(qint64 rowId);
+    bool moveTo(QSqlQuery &query, qint64 rowId);
+    bool showRow(qint64 rowId);
+    bool insertPending();
+    bool writeChanges();
+    void showBlank(Position position);
+    void fill(const QVariantList &values);
+    QVariantList boxValues(bool changedOnly) const;
+    QStringList fields(bool changedOnly) const;
+    bool hasChanges() const;
+    void clearChanges();
+    bool onRow() const;
+
+    QString m_table;
+    CaseStore *m_store = nullptr;
+    std::vector<Binding> m_bindings;
+    QStringList m_columns;
+    std::optional<QSqlQuery> m_after;
+    std::optional<QSqlQuery> m_before;
+    std::optional<QSqlQuery> m_byRow;
+
+    Position m_position = Position::AfterLast;
+    qint64 m_rowId = 0;
+    Position m_positionBeforeAdd = Position::AfterLast;
+    qint64 m_rowIdBeforeAdd = 0;
+    int m_count = -1;
+};

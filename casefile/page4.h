@@ -1,0 +1,14 @@
+#pragma once
+
+#include "case_page.h"
+#include "data_control.h"
+
+class Page4 : public CasePage {
+    Q_OBJECT
+public:
+    explicit Page4(Qel &qel);
+
+    DataControl Data1{"Surety/Showcause"};
+    DataControl Data2{"History"};
+    DataControl Data3{"MoreNotes"};
+};

@@ -1,0 +1,3 @@
+#include "program_sound.h"
+
+void PlayProgramSound(const QString &, const QString &) {}

@@ -1,0 +1,288 @@
+#include "qel.h"
+
+#include "bound_label.h"
+#include "case_schema.h"
+#include "client_area.h"
+#include "command_state.h"
+#include "data_control.h"
+#include "edit_commands.h"
+#include "menus.h"
+#include "message_box.h"
+#include "page1.h"
+#include "page2.h"
+#include "page3.h"
+#include "page4.h"
+#include "page5.h"
+#include "page6.h"
+#include "program_sound.h"
+#include "record_commands.h"
+#include "splash.h"
+#include "status_bar.h"
+#include "toolbar.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString LoadingText = QStringLiteral("Loading Database...");
+
+QWidget *Strip(QWidget *parent, int height)
+{
+    auto strip = new QWidget(parent);
+    strip->setFixedHeight(height);
+    strip->setAutoFillBackground(true);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    strip->setPalette(palette);
+    return strip;
+}
+
+} // namespace
+
+Qel::Qel(const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent), m_programFolder(programFolder),
+      m_store(std::make_unique<CaseStore>(programFolder)),
+      m_cursor(std::make_unique<CaseCursor>(*m_store, [this](int index) {
+          return caseTable(index);
+      }))
+{
+    setWindowTitle(Caption);
+    buildStrips();
+    m_state = new CommandState(*this);
+    m_records = new RecordCommands(*this);
+    m_editCommands = new EditCommands(*this);
+    m_menus = new QelMenus(*this);
+
+    Timer1.setInterval(500);
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, &Qel::StartUp);
+    Timer2.setInterval(100);
+    connect(&Timer2, &QTimer::timeout, m_state, &CommandState::RefreshCommandState);
+}
+
+Qel::~Qel()
+{
+    // The pages' data controls hold queries on the store's connection: they go first.
+    for (QPointer<CasePage> &page : m_pages)
+        delete page.data();
+    delete Data1;
+}
+
+void Qel::buildStrips()
+{
+    auto central = new QWidget(this);
+    auto layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Picture1 = Strip(central, twips(405));
+    Picture1->setMouseTracking(true);
+    Picture1->installEventFilter(this);
+    Toolbar1 = new Toolbar(Picture1);
+    Toolbar1->setGeometry(twips(120), 0, twips(6375), twips(405));
+    ProgressBar1 = new QProgressBar(Picture1);
+    ProgressBar1->setGeometry(twips(6600), twips(120), twips(2895), twips(255));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+
+    Picture3 = new QWidget(central);
+    Picture3->hide();
+    Pass = new BoundLabel(Picture3);
+    Data1 = new DataControl(SecurityTable().name);
+    Data1->bind(Pass, QStringLiteral("Password"));
+
+    m_mdiArea = new ClientArea(central);
+    m_mdiArea->viewport()->setMouseTracking(true);
+    m_mdiArea->viewport()->installEventFilter(this);
+
+    Picture2 = Strip(central, twips(270));
+    Status = new QLabel(Picture2);
+    Status->move(twips(120), 0);
+    StatusBar1 = new StatusBar(Picture2);
+    StatusBar1->resize(twips(4695), twips(255));
+
+    layout->addWidget(Picture1);
+    layout->addWidget(Picture3);
+    layout->addWidget(m_mdiArea, 1);
+    layout->addWidget(Picture2);
+    setCentralWidget(central);
+}
+
+bool Qel::OpenStore()
+{
+    if (!m_store->open()) {
+        MsgBox(m_store->errorText(), MsgBoxStyle::Critical);
+        return false;
+    }
+    Data1->open(*m_store);
+    return true;
+}
+
+bool Qel::Load()
+{
+    m_instance = std::make_unique<SingleInstance>(m_programFolder);
+    if (!m_instance->isFirst() || !OpenStore())
+        return false;
+    showMaximized();
+    auto splash = new frmStart(m_programFolder);
+    splash->Load();
+    Timer1.start();
+    return true;
+}
+
+void Qel::StartUp()
+{
+    if (m_startedUp)
+        return;
+    m_startedUp = true;
+    Timer1.stop();
+    Timer2.start();
+    Status->setText(LoadingText);
+    const bool hasCases = m_cursor->count() > 0;
+    if (hasCases)
+        page1()->showPage();
+    Status->setText(QString());
+    if (!hasCases)
+        m_state->EnterEmptyState(false);
+}
+
+void Qel::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        Unload();
+    }
+    event->accept();
+}
+
+void Qel::Unload()
+{
+    emit closing();
+    if (m_store->isOpen() && m_cursor->count() > 0)
+        m_records->SaveCase();
+    PlayProgramSound(m_programFolder, QStringLiteral("tech2.wav"));
+    emit ended();
+}
+
+void Qel::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Resize();
+}
+
+void Qel::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Resize();
+}
+
+void Qel::Resize()
+{
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        // Restored, it takes the frame of a 640 x 480 screen with its border just off screen.
+        const QSize frame = frameGeometry().size() - size();
+        const QSize inner = QSize(twips(9720), twips(7320)) - frame;
+        if (pos() != QPoint(twips(-60), twips(-60)))
+            move(twips(-60), twips(-60));
+        if (size() != inner)
+            resize(inner);
+    }
+    StatusBar1->move(frameGeometry().width() - StatusBar1->width(), 0);
+}
+
+bool Qel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove &&
+        (watched == Picture1 || watched == m_mdiArea->viewport()))
+        Status->setText(QString());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QSize Qel::clientAreaSize() const
+{
+    return m_mdiArea->viewport()->size();
+}
+
+void Qel::adoptPage(int index, CasePage *page)
+{
+    m_pages[index] = page;
+}
+
+template <class P> P *Qel::touch(int index)
+{
+    if (!m_pages[index])
+        new P(*this);
+    return static_cast<P *>(m_pages[index].data());
+}
+
+Page1 *Qel::page1() { return touch<Page1>(0); }
+Page2 *Qel::page2() { return touch<Page2>(1); }
+Page3 *Qel::page3() { return touch<Page3>(2); }
+Page4 *Qel::page4() { return touch<Page4>(3); }
+Page5 *Qel::page5() { return touch<Page5>(4); }
+Page6 *Qel::page6() { return touch<Page6>(5); }
+
+CasePage *Qel::page(int index)
+{
+    switch (index) {
+    case 0:
+        return page1();
+    case 1:
+        return page2();
+    case 2:
+        return page3();
+    case 3:
+        return page4();
+    case 4:
+        return page5();
+    case 5:
+        return page6();
+    default:
+        return nullptr;
+    }
+}
+
+bool Qel::pageExists(int index) const
+{
+    return index >= 0 && index < 6 && m_pages[index];
+}
+
+DataControl *Qel::caseTable(int index)
+{
+    switch (index) {
+    case 0:
+        return &page1()->Data1;
+    case 1:
+        return &page1()->Data2;
+    case 2:
+        return &page1()->Data3;
+    case 3:
+        return &page1()->Data4;
+    case 4:
+        return &page2()->Data1;
+    case 5:
+        return &page2()->Data2;
+    case 6:
+        return &page3()->Data1;
+    case 7:
+        return &page4()->Data1;
+    case 8:
+        return &page4()->Data2;
+    case 9:
+        return &page4()->Data3;
+    case 10:
+        return &page5()->Data1;
+    case 11:
+        return &page6()->Data1;
+    case 12:
+        return &page6()->Data2;
+    default:
+        return nullptr;
+    }
+}

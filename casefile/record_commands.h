@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+class Qel;
+
+// The five commands that create, store, delete and step through cases.
+class RecordCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit RecordCommands(Qel &qel);
+
+    void NewCase();
+    void SaveCase();
+    void DeleteCase();
+    void NextCase();
+    void PreviousCase();
+
+private:
+    Qel &m_qel;
+};

@@ -1,0 +1,3 @@
+#include "status_bar.h"
+
+StatusBar::StatusBar(QWidget *parent) : QWidget(parent) {}

@@ -1,0 +1,13 @@
+#include "qel.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Qel qel(QCoreApplication::applicationDirPath());
+    if (!qel.Load())
+        return 0;
+    QObject::connect(&qel, &Qel::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    return app.exec();
+}
