@@ -145,8 +145,8 @@ bool CaseStore::addMissingTablesAndFields()
         if (existing.isEmpty()) {
             statements << CreateTableSql(table);
             if (IsSingleRowTable(table))
-                statements << QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
-                                  .arg(QuotedName(table.name));
+                statements
+                    << QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedName(table.name));
         } else {
             for (const FieldDef &field : table.fields)
                 if (!existing.contains(field.name))

@@ -23,9 +23,7 @@ QString ColumnList(const QStringList &columns)
 
 } // namespace
 
-DataControl::DataControl(const QString &table, QObject *parent) : QObject(parent), m_table(table)
-{
-}
+DataControl::DataControl(const QString &table, QObject *parent) : QObject(parent), m_table(table) {}
 
 void DataControl::bind(QWidget *box, const QString &field)
 {
@@ -63,7 +61,7 @@ bool DataControl::open(CaseStore &store)
     m_byRow = prepared("SELECT %1 FROM %2 WHERE rowid = ?");
     m_store = &store;
     m_count = -1;
-    if (!moveAfter(BeforeAllRows))
+    if (moveTo(*m_after, BeforeAllRows) != Found::Row)
         showBlank(Position::AfterLast);
     return true;
 }
@@ -86,18 +84,17 @@ bool DataControl::atEnd()
 
 bool DataControl::atBeginning()
 {
-    return m_position == Position::BeforeFirst ||
-           (m_position != Position::Pending && count() == 0);
+    return m_position == Position::BeforeFirst || (m_position != Position::Pending && count() == 0);
 }
 
 bool DataControl::first()
 {
-    return isOpen() && leaveRow() && moveAfter(BeforeAllRows);
+    return isOpen() && leaveRow() && moveTo(*m_after, BeforeAllRows) == Found::Row;
 }
 
 bool DataControl::last()
 {
-    return isOpen() && leaveRow() && moveBefore(AfterAllRows);
+    return isOpen() && leaveRow() && moveTo(*m_before, AfterAllRows) == Found::Row;
 }
 
 bool DataControl::next()
@@ -105,13 +102,8 @@ bool DataControl::next()
     if (!isOpen() || m_position == Position::AfterLast || !leaveRow())
         return false;
     const bool fromBeginning = m_position == Position::BeforeFirst;
-    if (moveAfter(fromBeginning ? BeforeAllRows : m_rowId))
-        return true;
-    // Past the last row lies the end position; an empty table has nowhere to go.
-    if (fromBeginning)
-        return false;
-    showBlank(Position::AfterLast);
-    return true;
+    return step(*m_after, fromBeginning ? BeforeAllRows : m_rowId, fromBeginning,
+                Position::AfterLast);
 }
 
 bool DataControl::previous()
@@ -119,11 +111,23 @@ bool DataControl::previous()
     if (!isOpen() || m_position == Position::BeforeFirst || !leaveRow())
         return false;
     const bool fromEnd = m_position == Position::AfterLast;
-    if (moveBefore(fromEnd ? AfterAllRows : m_rowId))
+    return step(*m_before, fromEnd ? AfterAllRows : m_rowId, fromEnd, Position::BeforeFirst);
+}
+
+bool DataControl::step(QSqlQuery &query, qint64 from, bool fromOutside, Position pastTheRows)
+{
+    switch (moveTo(query, from)) {
+    case Found::Row:
         return true;
-    if (fromEnd)
+    case Found::Failed:
         return false;
-    showBlank(Position::BeforeFirst);
+    case Found::NoRow:
+        break;
+    }
+    // Past the last row lies the end position; an empty table has nowhere to go.
+    if (fromOutside)
+        return false;
+    showBlank(pastTheRows);
     return true;
 }
 
@@ -153,7 +157,8 @@ bool DataControl::remove()
     if (!isOpen())
         return false;
     if (m_position == Position::Pending) {
-        if (m_positionBeforeAdd == Position::Row && showRow(m_rowIdBeforeAdd))
+        if (m_positionBeforeAdd == Position::Row &&
+            moveTo(*m_byRow, m_rowIdBeforeAdd) == Found::Row)
             return true;
         m_rowId = m_rowIdBeforeAdd;
         showBlank(m_positionBeforeAdd);
@@ -192,22 +197,14 @@ bool DataControl::leaveRow()
     return true;
 }
 
-bool DataControl::moveAfter(qint64 rowId)
-{
-    return moveTo(*m_after, rowId);
-}
-
-bool DataControl::moveBefore(qint64 rowId)
-{
-    return moveTo(*m_before, rowId);
-}
-
-bool DataControl::moveTo(QSqlQuery &query, qint64 rowId)
+DataControl::Found DataControl::moveTo(QSqlQuery &query, qint64 rowId)
 {
     query.bindValue(0, rowId);
-    if (!query.exec() || !query.next()) {
+    if (!query.exec())
+        return Found::Failed;
+    if (!query.next()) {
         query.finish();
-        return false;
+        return Found::NoRow;
     }
     QVariantList values;
     const int columns = query.record().count();
@@ -217,12 +214,7 @@ bool DataControl::moveTo(QSqlQuery &query, qint64 rowId)
     query.finish();
     m_position = Position::Row;
     fill(values);
-    return true;
-}
-
-bool DataControl::showRow(qint64 rowId)
-{
-    return moveTo(*m_byRow, rowId);
+    return Found::Row;
 }
 
 bool DataControl::insertPending()

@@ -52,11 +52,11 @@ private:
         bool filling = false;
     };
 
+    enum class Found { Row, NoRow, Failed };
+
     bool leaveRow();
-    bool moveAfter(qint64 rowId);
-    bool moveBefore(qint64 rowId);
-    bool moveTo(QSqlQuery &query, qint64 rowId);
-    bool showRow(qint64 rowId);
+    bool step(QSqlQuery &query, qint64 from, bool fromOutside, Position pastTheRows);
+    Found moveTo(QSqlQuery &query, qint64 rowId);
     bool insertPending();
     bool writeChanges();
     void showBlank(Position position);

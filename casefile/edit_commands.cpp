@@ -4,7 +4,10 @@
 
 EditCommands::EditCommands(Qel &qel) : QObject(&qel), m_qel(qel) {}
 
-QWidget *EditCommands::EditTarget() const { return nullptr; }
+QWidget *EditCommands::EditTarget() const
+{
+    return nullptr;
+}
 void EditCommands::CutText() {}
 void EditCommands::CopyText() {}
 void EditCommands::PasteText() {}

@@ -46,9 +46,8 @@ QWidget *Strip(QWidget *parent, int height)
 Qel::Qel(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent), m_programFolder(programFolder),
       m_store(std::make_unique<CaseStore>(programFolder)),
-      m_cursor(std::make_unique<CaseCursor>(*m_store, [this](int index) {
-          return caseTable(index);
-      }))
+      m_cursor(
+          std::make_unique<CaseCursor>(*m_store, [this](int index) { return caseTable(index); }))
 {
     setWindowTitle(Caption);
     buildStrips();
@@ -221,12 +220,30 @@ template <class P> P *Qel::touch(int index)
     return static_cast<P *>(m_pages[index].data());
 }
 
-Page1 *Qel::page1() { return touch<Page1>(0); }
-Page2 *Qel::page2() { return touch<Page2>(1); }
-Page3 *Qel::page3() { return touch<Page3>(2); }
-Page4 *Qel::page4() { return touch<Page4>(3); }
-Page5 *Qel::page5() { return touch<Page5>(4); }
-Page6 *Qel::page6() { return touch<Page6>(5); }
+Page1 *Qel::page1()
+{
+    return touch<Page1>(0);
+}
+Page2 *Qel::page2()
+{
+    return touch<Page2>(1);
+}
+Page3 *Qel::page3()
+{
+    return touch<Page3>(2);
+}
+Page4 *Qel::page4()
+{
+    return touch<Page4>(3);
+}
+Page5 *Qel::page5()
+{
+    return touch<Page5>(4);
+}
+Page6 *Qel::page6()
+{
+    return touch<Page6>(5);
+}
 
 CasePage *Qel::page(int index)
 {

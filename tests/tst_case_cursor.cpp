@@ -1,0 +1,149 @@
+#include "bound_tables.h"
+#include "case_schema.h"
+#include "case_store.h"
+#include "test_folder.h"
+
+#include <QtTest>
+
+namespace {
+
+QString FirstField(int table)
+{
+    return CaseTables()[table].fields.front().name;
+}
+
+// Inserts cases by hand: case n holds "<n>" in the first field of every table.
+void StoreCases(const TestFolder &folder, int cases, int inTables = CaseTableCount)
+{
+    {
+        CaseStore store(folder.path());
+        QVERIFY(store.open());
+    }
+    QStringList statements;
+    for (int n = 1; n <= cases; ++n)
+        for (int table = 0; table < inTables; ++table)
+            statements << QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3')")
+                              .arg(QuotedName(CaseTables()[table].name),
+                                   QuotedName(FirstField(table)), QString::number(n));
+    ExecOnFile(folder.storePath(), statements);
+}
+
+QStringList Same(const QString &text)
+{
+    return QStringList(CaseTableCount, text);
+}
+
+} // namespace
+
+class TestCaseCursor : public QObject {
+    Q_OBJECT
+private slots:
+    void walkMovesEveryTableInStep();
+    void afterStepRunsOnceForEachTableInWalkingOrder();
+    void newCaseCommittedWithoutTypingAddsOneRowToEveryTable();
+    void tableThatCannotBeMovedIsSkippedWhileTheOthersMove();
+    void tablesWithUnequalRowCountsStillMove();
+    void deleteRemovesTheCaseFromEveryTable();
+};
+
+void TestCaseCursor::walkMovesEveryTableInStep()
+{
+    TestFolder folder;
+    StoreCases(folder, 2);
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    BoundTables tables(store);
+    QCOMPARE(tables.texts(), Same("1"));
+    QCOMPARE(tables.cursor().count(), 2);
+    tables.cursor().walk(CaseCursor::Step::Next);
+    QCOMPARE(tables.texts(), Same("2"));
+    tables.cursor().walk(CaseCursor::Step::Next);
+    QCOMPARE(tables.texts(), Same(""));
+    QVERIFY(tables.cursor().atEnd());
+    tables.cursor().walk(CaseCursor::Step::First);
+    QCOMPARE(tables.texts(), Same("1"));
+    tables.cursor().walk(CaseCursor::Step::Previous);
+    QVERIFY(tables.cursor().atBeginning());
+    tables.cursor().walk(CaseCursor::Step::Last);
+    QCOMPARE(tables.texts(), Same("2"));
+}
+
+void TestCaseCursor::afterStepRunsOnceForEachTableInWalkingOrder()
+{
+    TestFolder folder;
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    BoundTables tables(store);
+    QList<int> steps;
+    tables.cursor().walk(CaseCursor::Step::Add, [&](int table) { steps << table; });
+    QCOMPARE(steps, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+void TestCaseCursor::newCaseCommittedWithoutTypingAddsOneRowToEveryTable()
+{
+    TestFolder folder;
+    StoreCases(folder, 1);
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    BoundTables tables(store);
+    tables.cursor().walk(CaseCursor::Step::Add);
+    QCOMPARE(tables.cursor().count(), 1);
+    tables.cursor().walk(CaseCursor::Step::Commit);
+    QCOMPARE(tables.cursor().count(), 2);
+    for (const TableDef &table : CaseTables())
+        QCOMPARE(StoredRowCount(folder.storePath(), table.name), 2);
+}
+
+void TestCaseCursor::tableThatCannotBeMovedIsSkippedWhileTheOthersMove()
+{
+    TestFolder folder;
+    StoreCases(folder, 2);
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    BoundTables tables(store);
+    // Another program takes the Military table away under the running cursor.
+    ExecOnFile(folder.storePath(), {R"(ALTER TABLE "Military" RENAME TO "Military gone")"});
+    tables.cursor().walk(CaseCursor::Step::Next);
+    QStringList expected = Same("2");
+    expected[2] = "1";
+    QCOMPARE(tables.texts(), expected);
+    QCOMPARE(tables.cursor().count(), 2);
+}
+
+void TestCaseCursor::tablesWithUnequalRowCountsStillMove()
+{
+    TestFolder folder;
+    StoreCases(folder, 2);
+    // A store made by hand: a third case only in Defendant.
+    ExecOnFile(folder.storePath(), {R"(INSERT INTO "Defendant" ("Last") VALUES ('3'))"});
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    BoundTables tables(store);
+    tables.cursor().walk(CaseCursor::Step::Last);
+    QStringList expected = Same("2");
+    expected[0] = "3";
+    QCOMPARE(tables.texts(), expected);
+    tables.cursor().walk(CaseCursor::Step::Next);
+    QCOMPARE(tables.texts(), Same(""));
+    QCOMPARE(tables.cursor().count(), 3);
+}
+
+void TestCaseCursor::deleteRemovesTheCaseFromEveryTable()
+{
+    TestFolder folder;
+    StoreCases(folder, 3);
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    BoundTables tables(store);
+    tables.cursor().walk(CaseCursor::Step::Next);
+    tables.cursor().walk(CaseCursor::Step::Delete);
+    QCOMPARE(tables.texts(), Same(""));
+    tables.cursor().walk(CaseCursor::Step::Next);
+    QCOMPARE(tables.texts(), Same("3"));
+    for (int table = 0; table < CaseTableCount; ++table)
+        QCOMPARE(StoredColumn(folder.storePath(), CaseTables()[table].name, FirstField(table)),
+                 (QStringList{"1", "3"}));
+}
+
+QTEST_MAIN(TestCaseCursor)
+#include "tst_case_cursor.moc"
