@@ -1,10 +1,12 @@
 #include "qel.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/images/varrow.png")));
     Qel qel(QCoreApplication::applicationDirPath());
     if (!qel.Load())
         return 0;

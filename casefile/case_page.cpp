@@ -4,6 +4,10 @@
 #include "menus.h"
 #include "qel.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,6 +22,7 @@ CasePage::CasePage(Qel &qel, int index, const QString &caption) : qel(qel)
     m_subWindow->setOption(QMdiSubWindow::RubberBandMove);
     m_subWindow->hide();
     setCaption(caption);
+    qApp->installEventFilter(this);
 }
 
 QString CasePage::caption() const
@@ -61,4 +66,56 @@ void CasePage::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton && !childAt(event->position().toPoint()))
         qel.menus().mnuPop2->popup(event->globalPosition().toPoint());
     QWidget::mouseReleaseEvent(event);
+}
+
+bool CasePage::eventFilter(QObject *watched, QEvent *event)
+{
+    // While the focus is on the page, its access keys go before the menu bar's: the override
+    // keeps the key from the shortcut map, the key press then runs the access key.
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto key = static_cast<QKeyEvent *>(event);
+    const auto widget = qobject_cast<QWidget *>(watched);
+    if (key->modifiers() != Qt::AltModifier || !widget || (widget != this && !isAncestorOf(widget)))
+        return false;
+    const QList<QWidget *> targets = accessKeyTargets(key->keyCombination());
+    if (targets.isEmpty())
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        runAccessKey(targets);
+    event->accept();
+    return true;
+}
+
+QList<QWidget *> CasePage::accessKeyTargets(const QKeyCombination &keys) const
+{
+    const QKeySequence pressed(keys);
+    QList<QWidget *> targets;
+    for (QWidget *child : findChildren<QWidget *>()) {
+        QWidget *target = nullptr;
+        if (auto label = qobject_cast<QLabel *>(child);
+            label && QKeySequence::mnemonic(label->text()) == pressed)
+            target = label->buddy();
+        else if (auto button = qobject_cast<QAbstractButton *>(child);
+                 button && QKeySequence::mnemonic(button->text()) == pressed)
+            target = button;
+        if (target && target->isVisible() && target->isEnabled())
+            targets << target;
+    }
+    return targets;
+}
+
+void CasePage::runAccessKey(const QList<QWidget *> &targets)
+{
+    // A letter that marks one button presses it; a letter shared by several captions moves the
+    // focus on to the next of them at each press.
+    if (targets.size() == 1) {
+        if (auto button = qobject_cast<QAbstractButton *>(targets.front())) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+            return;
+        }
+    }
+    const qsizetype current = targets.indexOf(QApplication::focusWidget());
+    targets[(current + 1) % targets.size()]->setFocus(Qt::ShortcutFocusReason);
 }

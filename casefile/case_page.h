@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <initializer_list>
 
@@ -28,9 +29,13 @@ protected:
     void placeInClientArea();
 
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     Qel &qel;
 
 private:
+    QList<QWidget *> accessKeyTargets(const QKeyCombination &keys) const;
+    void runAccessKey(const QList<QWidget *> &targets);
+
     QMdiSubWindow *m_subWindow = nullptr;
 };

@@ -2,15 +2,124 @@
 
 #include "qel.h"
 
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+namespace {
+
+// The text properties the commands use, over a single-line or a multi-line box; over anything
+// else it holds no box and every step does nothing.
+class TextBox {
+public:
+    explicit TextBox(QWidget *target)
+        : m_line(qobject_cast<QLineEdit *>(target)), m_plain(qobject_cast<QPlainTextEdit *>(target))
+    {
+    }
+
+    explicit operator bool() const { return m_line || m_plain; }
+
+    QString selectedText() const
+    {
+        if (m_line)
+            return m_line->selectedText();
+        // A multi-line selection names its line breaks as paragraph separators.
+        return m_plain->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    }
+
+    // A read-only box (locked, or bound at an end position) keeps its text.
+    void replaceSelection(const QString &text)
+    {
+        if (m_line && !m_line->isReadOnly()) {
+            m_line->insert(text);
+        } else if (m_plain && !m_plain->isReadOnly()) {
+            QTextCursor cursor = m_plain->textCursor();
+            cursor.insertText(text);
+            m_plain->setTextCursor(cursor);
+        }
+    }
+
+    void selectAll()
+    {
+        if (m_line)
+            m_line->selectAll();
+        else if (m_plain)
+            m_plain->selectAll();
+    }
+
+private:
+    QLineEdit *m_line;
+    QPlainTextEdit *m_plain;
+};
+
+void PutOnClipboard(const TextBox &box)
+{
+    if (box)
+        QGuiApplication::clipboard()->setText(box.selectedText());
+}
+
+// The desktop's time style: the long time format without its time-zone field.
+QString TimeText(const QLocale &locale, QTime time)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt\\b")));
+    return locale.toString(time, format);
+}
+
+} // namespace
+
 EditCommands::EditCommands(Qel &qel) : QObject(&qel), m_qel(qel) {}
 
 QWidget *EditCommands::EditTarget() const
 {
-    return nullptr;
+    // A child window stays the area's active one after it was hidden.
+    const QMdiSubWindow *child = m_qel.mdiArea()->activeSubWindow();
+    if (!child || !child->isVisible())
+        return nullptr;
+    QWidget *focus = child->focusWidget();
+    return TextBox(focus) ? focus : nullptr;
 }
-void EditCommands::CutText() {}
-void EditCommands::CopyText() {}
-void EditCommands::PasteText() {}
-void EditCommands::SelectAllText() {}
-void EditCommands::DeleteSelectedText() {}
-void EditCommands::InsertDateTime() {}
+
+void EditCommands::CutText()
+{
+    TextBox box(EditTarget());
+    PutOnClipboard(box);
+    box.replaceSelection(QString());
+}
+
+void EditCommands::CopyText()
+{
+    PutOnClipboard(TextBox(EditTarget()));
+}
+
+void EditCommands::PasteText()
+{
+    TextBox box(EditTarget());
+    if (box)
+        box.replaceSelection(QGuiApplication::clipboard()->text());
+}
+
+void EditCommands::SelectAllText()
+{
+    TextBox(EditTarget()).selectAll();
+}
+
+void EditCommands::DeleteSelectedText()
+{
+    TextBox(EditTarget()).replaceSelection(QString());
+}
+
+void EditCommands::InsertDateTime()
+{
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    TextBox(EditTarget())
+        .replaceSelection(locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                          TimeText(locale, now.time()));
+}

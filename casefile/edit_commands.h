@@ -11,6 +11,7 @@ class EditCommands : public QObject {
 public:
     explicit EditCommands(Qel &qel);
 
+    // The focused text box of the active child window; none when the focus is elsewhere.
     QWidget *EditTarget() const;
     void CutText();
     void CopyText();

@@ -15,6 +15,8 @@ public:
 
     void ToggleStatusBar();
     void ToggleToolBar();
+    // Qel.Toolbar1's click: runs the operation of the button with this number.
+    void Toolbar1ButtonClick(int button);
 
     QMenu *mnuFile = nullptr;
     QAction *mnuNew = nullptr;
@@ -88,5 +90,12 @@ public:
     QAction *mnuCust = nullptr;
 
 private:
+    void buildMenuBar();
+    void buildPopups();
+    void connectOperations();
+    void connectViewItem(QAction *item, void (QelMenus::*toggle)());
+    void CustomizeToolbar();
+    QAction *toolbarTwin(int button) const;
+
     Qel &m_qel;
 };

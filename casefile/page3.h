@@ -2,11 +2,19 @@
 
 #include "case_page.h"
 #include "data_control.h"
+#include "ui_page3.h"
 
 class Page3 : public CasePage {
     Q_OBJECT
 public:
     explicit Page3(Qel &qel);
 
+    // Lets the user choose the picture file; only its path becomes part of the case.
+    void SetPhotograph();
+    // Shows the picture that lblPhoto names, or nothing.
+    void LoadPhotograph();
+    void ClearPhotograph();
+
+    Ui::Page3 ui;
     DataControl Data1{"Appearance"};
 };

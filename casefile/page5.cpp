@@ -2,6 +2,14 @@
 
 Page5::Page5(Qel &qel) : CasePage(qel, 4, QStringLiteral("Page 5 - Case Notes"))
 {
+    ui.setupUi(this);
+    Data1.bind(ui.Text1, "Notes");
     openDataControls({&Data1});
     placeInClientArea();
+}
+
+void Page5::resizeEvent(QResizeEvent *event)
+{
+    CasePage::resizeEvent(event);
+    ui.Text1->setGeometry(rect());
 }

@@ -2,13 +2,30 @@
 
 #include "case_page.h"
 #include "data_control.h"
+#include "ui_page6.h"
+
+#include <QTimer>
 
 class Page6 : public CasePage {
     Q_OBJECT
 public:
     explicit Page6(Qel &qel);
 
+    // Total Costs: the sum of the seven expense boxes.
+    void RecalcTotalCost();
+    // Estimated Billing Amount: Retainer + Total Expenses + Initial Retainer.
+    void RecalcBillingAmount();
+
+    Ui::Page6 ui;
     DataControl Data1{"Money"};
     DataControl Data2{"Status"};
     DataControl Data3{"Records"};
+    // Record Count, every 100 ms.
+    QTimer Timer1;
+    // The invoice button, every 20 ms.
+    QTimer Timer2;
+
+private:
+    // The cases-finished tally, moved by the user's own click on Finished?.
+    void Check1Click();
 };

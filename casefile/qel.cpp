@@ -16,11 +16,13 @@
 #include "page6.h"
 #include "program_sound.h"
 #include "record_commands.h"
+#include "shortcut_override_filter.h"
 #include "splash.h"
 #include "status_bar.h"
 #include "toolbar.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -55,6 +57,8 @@ Qel::Qel(const QString &programFolder, QWidget *parent)
     m_records = new RecordCommands(*this);
     m_editCommands = new EditCommands(*this);
     m_menus = new QelMenus(*this);
+    connect(Toolbar1, &Toolbar::ButtonClick, m_menus, &QelMenus::Toolbar1ButtonClick);
+    qApp->installEventFilter(new ShortcutOverrideFilter(menuBar(), this));
 
     Timer1.setInterval(500);
     Timer1.setSingleShot(true);
@@ -100,8 +104,10 @@ void Qel::buildStrips()
     m_mdiArea->viewport()->installEventFilter(this);
 
     Picture2 = Strip(central, twips(270));
-    Status = new QLabel(Picture2);
+    Status = new BoundLabel(Picture2);
     Status->move(twips(120), 0);
+    // The status line is as wide as its one line of text.
+    connect(Status, &BoundLabel::textChanged, Status, &QLabel::adjustSize);
     StatusBar1 = new StatusBar(Picture2);
     StatusBar1->resize(twips(4695), twips(255));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bound_label.h"
 #include "case_cursor.h"
 #include "case_store.h"
 #include "common_dialog.h"
@@ -10,7 +11,6 @@
 #include <QTimer>
 #include <memory>
 
-class BoundLabel;
 class CasePage;
 class CommandState;
 class DataControl;
@@ -74,7 +74,7 @@ public:
     Toolbar *Toolbar1 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QWidget *Picture2 = nullptr;
-    QLabel *Status = nullptr;
+    BoundLabel *Status = nullptr;
     StatusBar *StatusBar1 = nullptr;
     QWidget *Picture3 = nullptr;
     DataControl *Data1 = nullptr;

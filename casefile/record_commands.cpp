@@ -1,11 +1,104 @@
 #include "record_commands.h"
 
+#include "case_cursor.h"
+#include "case_store.h"
+#include "command_state.h"
+#include "menus.h"
+#include "message_box.h"
+#include "page1.h"
+#include "page6.h"
 #include "qel.h"
+#include "toolbar.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <array>
+
+namespace {
+
+const QString CreatingText = QStringLiteral("Creating New Record...");
+const QString SavingText = QStringLiteral("Saving Data...");
+const QString DeletingText = QStringLiteral("Deleting Record %1...");
+const QString DeleteQuestion = QStringLiteral("Delete Record '%1'?");
+const QString DeleteTitle = QStringLiteral("Delete");
+constexpr int DeleteQuestionStyle = MsgBoxStyle::YesNo + MsgBoxStyle::Question;
+constexpr int PreviousPageButton = 10;
+
+// The bar's value after each case table's step; fixed, not counted from the steps.
+constexpr std::array<int, 13> SaveProgress{10, 17, 24, 31, 41, 46, 58, 69, 72, 81, 91, 100, 100};
+constexpr std::array<int, 13> DeleteProgress{5, 11, 15, 22, 28, 33, 44, 51, 55, 61, 67, 73, 100};
+
+} // namespace
 
 RecordCommands::RecordCommands(Qel &qel) : QObject(&qel), m_qel(qel) {}
 
-void RecordCommands::NewCase() {}
-void RecordCommands::SaveCase() {}
-void RecordCommands::DeleteCase() {}
-void RecordCommands::NextCase() {}
-void RecordCommands::PreviousCase() {}
+void RecordCommands::turnToFirstPage()
+{
+    m_qel.state().CurrentPage = 0;
+    m_qel.page1()->showPage();
+}
+
+void RecordCommands::NewCase()
+{
+    m_qel.Status->setText(CreatingText);
+    m_qel.cursor().walk(CaseCursor::Step::Add);
+    turnToFirstPage();
+    m_qel.state().EnableRecordCommands();
+    m_qel.Status->clear();
+}
+
+void RecordCommands::SaveCase()
+{
+    m_qel.Status->setText(SavingText);
+    m_qel.ProgressBar1->show();
+    {
+        // The case and the tally land together or not at all.
+        StoreTransaction transaction(m_qel.store());
+        m_qel.cursor().walk(CaseCursor::Step::Commit, [this](int table) {
+            m_qel.ProgressBar1->setValue(SaveProgress[table]);
+        });
+        m_qel.page6()->Data3.commit();
+    }
+    turnToFirstPage();
+    m_qel.ProgressBar1->hide();
+    SetCommandEnabled(m_qel.menus().mnuLastP, false);
+    SetCommandEnabled(m_qel.Toolbar1->button(PreviousPageButton), false);
+    SetCommandEnabled(m_qel.menus().mnuDeleteRecord, true);
+    m_qel.Status->clear();
+}
+
+void RecordCommands::DeleteCase()
+{
+    const Page1 *page = m_qel.page1();
+    const QString name =
+        page->ui.txtFirst->text() + ' ' + page->ui.txtMI->text() + ' ' + page->ui.txtLast->text();
+    m_qel.Status->setText(DeletingText.arg(name));
+    CommandState &state = m_qel.state();
+    state.SharedChoice = MsgBox(DeleteQuestion.arg(name), DeleteQuestionStyle, DeleteTitle);
+    if (state.SharedChoice == MsgBoxAnswer::Yes) {
+        m_qel.ProgressBar1->show();
+        m_qel.cursor().walk(CaseCursor::Step::Delete, [this](int table) {
+            m_qel.ProgressBar1->setValue(DeleteProgress[table]);
+        });
+        m_qel.ProgressBar1->hide();
+        NextCase();
+        turnToFirstPage();
+        SetCommandEnabled(m_qel.menus().mnuLastP, false);
+        SetCommandEnabled(m_qel.Toolbar1->button(PreviousPageButton), false);
+    }
+    if (m_qel.cursor().count() <= 0)
+        state.EnterEmptyState(true);
+    m_qel.Status->clear();
+}
+
+void RecordCommands::NextCase()
+{
+    CaseCursor &cursor = m_qel.cursor();
+    cursor.walk(cursor.atEnd() ? CaseCursor::Step::First : CaseCursor::Step::Next);
+}
+
+void RecordCommands::PreviousCase()
+{
+    CaseCursor &cursor = m_qel.cursor();
+    cursor.walk(cursor.atBeginning() ? CaseCursor::Step::Last : CaseCursor::Step::Previous);
+}

@@ -17,5 +17,8 @@ public:
     void PreviousCase();
 
 private:
+    // Page1 in front and the page commands that follow from it.
+    void turnToFirstPage();
+
     Qel &m_qel;
 };

@@ -1,17 +1,32 @@
 #include "splash.h"
 
 #include "program_sound.h"
+#include "twips.h"
 
-#include <QTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 
-frmStart::frmStart(const QString &programFolder) : m_programFolder(programFolder)
+frmStart::frmStart(const QString &programFolder)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_programFolder(programFolder),
+      m_picture(QStringLiteral(":/images/splash.png"))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twips(7485), twips(4140));
+    move(QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(twips(1140), twips(1515)));
+    Timer1.setInterval(4000);
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, &QWidget::close);
 }
 
 void frmStart::Load()
 {
-    QTimer::singleShot(4000, this, &QWidget::close);
+    Timer1.start();
     show();
     PlayProgramSound(m_programFolder, QStringLiteral("tech.wav"));
+}
+
+void frmStart::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawPixmap(rect(), m_picture);
 }

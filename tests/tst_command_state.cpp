@@ -1,0 +1,303 @@
+#include "bound_tables.h"
+#include "case_page.h"
+#include "case_schema.h"
+#include "command_state.h"
+#include "menus.h"
+#include "page1.h"
+#include "page3.h"
+#include "page6.h"
+#include "qel.h"
+#include "record_commands.h"
+#include "test_folder.h"
+#include "toolbar.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr int PreviousPageButton = 10;
+constexpr int NextPageButton = 11;
+
+void StoreCases(const TestFolder &folder, const QStringList &lastNames)
+{
+    {
+        CaseStore store(folder.path());
+        QVERIFY(store.open());
+    }
+    QStringList statements;
+    for (const QString &last : lastNames)
+        for (const TableDef &table : CaseTables())
+            statements << (table.name == "Defendant"
+                               ? QStringLiteral(R"(INSERT INTO "Defendant" ("Last") VALUES ('%1'))")
+                                     .arg(last)
+                               : QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                                     .arg(QuotedName(table.name)));
+    ExecOnFile(folder.storePath(), statements);
+}
+
+bool PageVisible(Qel &qel, int index)
+{
+    return qel.pageExists(index) && qel.page(index)->subWindow()->isVisible();
+}
+
+bool AllPagesHidden(Qel &qel)
+{
+    for (int index = 0; index < 6; ++index)
+        if (!qel.pageExists(index) || PageVisible(qel, index))
+            return false;
+    return true;
+}
+
+// The page the user sees on top: the last visible one in stacking order.
+int FrontPage(Qel &qel)
+{
+    const QList<QMdiSubWindow *> windows = qel.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
+        if (!(*window)->isVisible())
+            continue;
+        for (int index = 0; index < 6; ++index)
+            if (qel.pageExists(index) && qel.page(index)->subWindow() == *window)
+                return index;
+    }
+    return -1;
+}
+
+bool Enabled(QAction *command)
+{
+    return command && command->isEnabled();
+}
+
+// Waits for the poller's next tick.
+bool NextTick(Qel &qel)
+{
+    QSignalSpy tick(&qel.Timer2, &QTimer::timeout);
+    return tick.wait(2000);
+}
+
+} // namespace
+
+class TestCommandState : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpWithCasesLeavesTheRecordCommandsOn();
+    void startUpWithoutCasesEntersTheEmptyState();
+    void nextPageInTheEmptyStateShowsPage2UntilTheNextTick();
+    void pageTurning_data();
+    void pageTurning();
+    void whileACaseExistsThePollerSwitchesSearchPrintAndInvoiceBackOn();
+    void printPhotographFollowsAPhotoPathAndIsNeverSwitchedOffByThePoller();
+    void aPendingCaseInAnEmptyStoreKeepsThePagesButNotSearchAndPrint();
+};
+
+void TestCommandState::startUpWithCasesLeavesTheRecordCommandsOn()
+{
+    TestFolder folder;
+    StoreCases(folder, {"Ames"});
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    QVERIFY(!qel.state().NoRecords);
+    QCOMPARE(FrontPage(qel), 0);
+    QVERIFY(NextTick(qel));
+    for (QAction *item : qel.state().RecordMenuItems())
+        QVERIFY2(Enabled(item), qPrintable(item->text()));
+    for (int number = 1; number <= Toolbar::ButtonCount; ++number)
+        QCOMPARE(Enabled(qel.Toolbar1->button(number)), number != PreviousPageButton);
+    QVERIFY(PageVisible(qel, 0));
+}
+
+void TestCommandState::startUpWithoutCasesEntersTheEmptyState()
+{
+    TestFolder folder;
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    QVERIFY(qel.state().NoRecords);
+    for (QAction *item : qel.state().RecordMenuItems())
+        QVERIFY2(!Enabled(item), qPrintable(item->text()));
+    for (int number : CommandState::RecordButtons)
+        QVERIFY2(!Enabled(qel.Toolbar1->button(number)), qPrintable(QString::number(number)));
+    QTRY_VERIFY(AllPagesHidden(qel));
+    QVERIFY(NextTick(qel));
+    QVERIFY(AllPagesHidden(qel));
+    QVERIFY(!Enabled(qel.Toolbar1->button(NextPageButton)));
+    QVERIFY(Enabled(qel.menus().mnuNextP));
+    QVERIFY(!Enabled(qel.menus().mnuLastP));
+    // Only the deletion of the last case switches the photograph off.
+    QVERIFY(qel.page3()->ui.cmdPrint->isEnabled());
+}
+
+void TestCommandState::nextPageInTheEmptyStateShowsPage2UntilTheNextTick()
+{
+    TestFolder folder;
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    QTRY_VERIFY(AllPagesHidden(qel));
+    qel.state().NextPage();
+    QCOMPARE(qel.state().CurrentPage, 1);
+    QVERIFY(PageVisible(qel, 1));
+    QVERIFY(Enabled(qel.menus().mnuLastP));
+    QVERIFY(Enabled(qel.Toolbar1->button(PreviousPageButton)));
+    QVERIFY(NextTick(qel));
+    QVERIFY(AllPagesHidden(qel));
+    QVERIFY(Enabled(qel.menus().mnuLastP));
+    QVERIFY(!Enabled(qel.Toolbar1->button(NextPageButton)));
+}
+
+void TestCommandState::pageTurning_data()
+{
+    // N turns to the next page, P to the previous one; the commands follow at once and the
+    // poller agrees at its next tick.
+    QTest::addColumn<QString>("turns");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("nextOn");
+    QTest::addColumn<bool>("previousOn");
+    QTest::newRow("page 1 at start") << "" << 0 << true << false;
+    QTest::newRow("page 2") << "N" << 1 << true << true;
+    QTest::newRow("page 3") << "NN" << 2 << true << true;
+    QTest::newRow("page 4") << "NNN" << 3 << true << true;
+    QTest::newRow("page 5") << "NNNN" << 4 << true << true;
+    QTest::newRow("page 6") << "NNNNN" << 5 << false << true;
+    QTest::newRow("back to page 5") << "NNNNNP" << 4 << true << true;
+    QTest::newRow("back to page 4") << "NNNNNPP" << 3 << true << true;
+    QTest::newRow("back to page 3") << "NNNNNPPP" << 2 << true << true;
+    QTest::newRow("back to page 2") << "NNNNNPPPP" << 1 << true << true;
+    QTest::newRow("back to page 1") << "NNNNNPPPPP" << 0 << true << false;
+    QTest::newRow("forth and back") << "NPN" << 1 << true << true;
+}
+
+void TestCommandState::pageTurning()
+{
+    QFETCH(QString, turns);
+    QFETCH(int, page);
+    QFETCH(bool, nextOn);
+    QFETCH(bool, previousOn);
+    TestFolder folder;
+    StoreCases(folder, {"Ames"});
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    QVERIFY(NextTick(qel));
+
+    int furthest = 0;
+    for (QChar turn : turns) {
+        if (turn == 'N')
+            qel.state().NextPage();
+        else
+            qel.state().PreviousPage();
+        furthest = qMax(furthest, qel.state().CurrentPage);
+    }
+    for (bool afterTick : {false, true}) {
+        if (afterTick)
+            QVERIFY(NextTick(qel));
+        QCOMPARE(qel.state().CurrentPage, page);
+        QCOMPARE(FrontPage(qel), page);
+        QCOMPARE(Enabled(qel.menus().mnuNextP), nextOn);
+        QCOMPARE(Enabled(qel.Toolbar1->button(NextPageButton)), nextOn);
+        QCOMPARE(Enabled(qel.menus().mnuLastP), previousOn);
+        QCOMPARE(Enabled(qel.Toolbar1->button(PreviousPageButton)), previousOn);
+    }
+    // A page turned away from stays open behind the one in front.
+    for (int index = 0; index <= furthest; ++index)
+        QVERIFY2(PageVisible(qel, index), qPrintable(QString::number(index)));
+    QCOMPARE(qel.page1()->ui.txtLast->text(), QStringLiteral("Ames"));
+}
+
+void TestCommandState::whileACaseExistsThePollerSwitchesSearchPrintAndInvoiceBackOn()
+{
+    TestFolder folder;
+    StoreCases(folder, {"Ames"});
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    QelMenus &menus = qel.menus();
+    QAction *printButton = qel.Toolbar1->button(4);
+    QAction *searchButton = qel.Toolbar1->button(14);
+    QPushButton *invoice = qel.page6()->ui.Command1;
+    for (QAction *command : {menus.mnuSearchDB, menus.mnuPrint, printButton, searchButton,
+                             menus.mnuSave, menus.mnuPTF})
+        command->setEnabled(false);
+    invoice->setEnabled(false);
+
+    // Read right after the poller, before the invoice's own 20 ms rule can speak again.
+    bool invoiceAfterTick = false;
+    QObject context;
+    connect(&qel.Timer2, &QTimer::timeout, &context,
+            [&] { invoiceAfterTick = invoice->isEnabled(); });
+    QVERIFY(NextTick(qel));
+    QVERIFY(invoiceAfterTick);
+    QVERIFY(Enabled(menus.mnuSearchDB));
+    QVERIFY(Enabled(menus.mnuPrint));
+    QVERIFY(Enabled(printButton));
+    QVERIFY(Enabled(searchButton));
+    QVERIFY(!Enabled(menus.mnuSave));
+    QVERIFY(!Enabled(menus.mnuPTF));
+}
+
+void TestCommandState::printPhotographFollowsAPhotoPathAndIsNeverSwitchedOffByThePoller()
+{
+    TestFolder folder;
+    StoreCases(folder, {"Ames", "Bell"});
+    const QString photo = folder.file("ames.bmp");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QVERIFY(picture.save(photo, "BMP"));
+    ExecOnFile(folder.storePath(),
+               {QStringLiteral(R"(UPDATE "Appearance" SET "PhotoPath" = '%1' WHERE rowid = )"
+                               R"((SELECT min(rowid) FROM "Appearance"))")
+                    .arg(photo)});
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    QPushButton *printPhoto = qel.page3()->ui.cmdPrint;
+    QCOMPARE(qel.page3()->ui.lblPhoto->text(), photo);
+
+    printPhoto->setEnabled(false);
+    QVERIFY(NextTick(qel));
+    QVERIFY(printPhoto->isEnabled());
+
+    qel.records().NextCase();
+    QVERIFY(qel.page3()->ui.lblPhoto->text().isEmpty());
+    QVERIFY(NextTick(qel));
+    QVERIFY(printPhoto->isEnabled());
+
+    printPhoto->setEnabled(false);
+    QVERIFY(NextTick(qel));
+    QVERIFY(!printPhoto->isEnabled());
+    QVERIFY(messages.messages().empty());
+}
+
+void TestCommandState::aPendingCaseInAnEmptyStoreKeepsThePagesButNotSearchAndPrint()
+{
+    TestFolder folder;
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    QTRY_VERIFY(AllPagesHidden(qel));
+    qel.records().NewCase();
+    QVERIFY(!qel.state().NoRecords);
+    qel.menus().mnuSearchDB->setEnabled(false);
+    qel.menus().mnuPrint->setEnabled(false);
+    QVERIFY(NextTick(qel));
+    QVERIFY(PageVisible(qel, 0));
+    // The pending case is not a case of the store yet.
+    QVERIFY(!Enabled(qel.menus().mnuSearchDB));
+    QVERIFY(!Enabled(qel.menus().mnuPrint));
+    QCOMPARE(StoredRowCount(folder.storePath(), "Defendant"), 0);
+}
+
+QTEST_MAIN(TestCommandState)
+#include "tst_command_state.moc"

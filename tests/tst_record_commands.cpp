@@ -1,0 +1,484 @@
+#include "bound_tables.h"
+#include "case_page.h"
+#include "case_schema.h"
+#include "command_state.h"
+#include "menus.h"
+#include "page1.h"
+#include "page3.h"
+#include "page6.h"
+#include "qel.h"
+#include "record_commands.h"
+#include "test_folder.h"
+#include "toolbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr int PreviousPageButton = 10;
+
+struct Person {
+    QString first;
+    QString middle;
+    QString last;
+};
+
+// Ann Q Ames, Bea Bell without a middle initial, Cid R Cole.
+const QList<Person> People{{"Ann", "Q", "Ames"}, {"Bea", "", "Bell"}, {"Cid", "R", "Cole"}};
+
+const QList<int> SaveSteps{10, 17, 24, 31, 41, 46, 58, 69, 72, 81, 91, 100};
+const QList<int> DeleteSteps{5, 11, 15, 22, 28, 33, 44, 51, 55, 61, 67, 73, 100};
+
+void StoreCases(const TestFolder &folder, qsizetype count)
+{
+    {
+        CaseStore store(folder.path());
+        QVERIFY(store.open());
+    }
+    QStringList statements;
+    for (const Person &person : People.first(count))
+        for (const TableDef &table : CaseTables())
+            statements << (table.name == "Defendant"
+                               ? QStringLiteral(R"(INSERT INTO "Defendant" ("First", "Middle", )"
+                                                R"("Last") VALUES ('%1', '%2', '%3'))")
+                                     .arg(person.first, person.middle, person.last)
+                               : QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                                     .arg(QuotedName(table.name)));
+    ExecOnFile(folder.storePath(), statements);
+}
+
+// The rows each of the thirteen case tables holds in the file.
+QList<int> StoredCaseRows(const TestFolder &folder)
+{
+    QList<int> rows;
+    for (const TableDef &table : CaseTables())
+        rows << StoredRowCount(folder.storePath(), table.name);
+    return rows;
+}
+
+QList<int> CaseRows(qsizetype cases)
+{
+    return QList<int>(CaseTableCount, int(cases));
+}
+
+QStringList StoredLastNames(const TestFolder &folder)
+{
+    return StoredColumn(folder.storePath(), "Defendant", "Last");
+}
+
+bool PageVisible(Qel &qel, int index)
+{
+    return qel.pageExists(index) && qel.page(index)->subWindow()->isVisible();
+}
+
+bool AllPagesHidden(Qel &qel)
+{
+    for (int index = 0; index < 6; ++index)
+        if (!qel.pageExists(index) || PageVisible(qel, index))
+            return false;
+    return true;
+}
+
+// The page the user sees on top: the last visible one in stacking order.
+int FrontPage(Qel &qel)
+{
+    const QList<QMdiSubWindow *> windows = qel.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
+        if (!(*window)->isVisible())
+            continue;
+        for (int index = 0; index < 6; ++index)
+            if (qel.pageExists(index) && qel.page(index)->subWindow() == *window)
+                return index;
+    }
+    return -1;
+}
+
+bool Enabled(QAction *command)
+{
+    return command && command->isEnabled();
+}
+
+bool NextTick(Qel &qel)
+{
+    QSignalSpy tick(&qel.Timer2, &QTimer::timeout);
+    return tick.wait(2000);
+}
+
+QString ShownLastName(Qel &qel)
+{
+    return qel.page1()->ui.txtLast->text();
+}
+
+// What the progress bar and the status line showed at every value the bar took.
+class ProgressWatch {
+public:
+    explicit ProgressWatch(Qel &qel)
+    {
+        QObject::connect(qel.ProgressBar1, &QProgressBar::valueChanged, &m_context,
+                         [this, &qel](int value) {
+                             values << value;
+                             statuses << qel.Status->text();
+                             barAlwaysShown = barAlwaysShown && qel.ProgressBar1->isVisible();
+                         });
+    }
+
+    QList<int> values;
+    QStringList statuses;
+    bool barAlwaysShown = true;
+
+private:
+    QObject m_context;
+};
+
+} // namespace
+
+class TestRecordCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void newCaseLeavesTheEmptyState();
+    void newCaseTurnsBackToPage1AndStoresNothingYet();
+    void saveCaseStoresTheCaseAndTheTallyAndStepsTheBar();
+    void deleteCase_data();
+    void deleteCase();
+    void deletingTheOnlyCaseEntersTheEmptyStateAndNewStillWorks();
+    void theDeletingTextStandsWhileTheQuestionIsOpen();
+    void nextAndPreviousCase_data();
+    void nextAndPreviousCase();
+};
+
+void TestRecordCommands::newCaseLeavesTheEmptyState()
+{
+    TestFolder folder;
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    QTRY_VERIFY(AllPagesHidden(qel));
+
+    qel.records().NewCase();
+    QVERIFY(!qel.state().NoRecords);
+    QCOMPARE(qel.state().CurrentPage, 0);
+    QCOMPARE(FrontPage(qel), 0);
+    QVERIFY(qel.Status->text().isEmpty());
+    for (QAction *item : qel.state().RecordMenuItems())
+        QVERIFY2(Enabled(item), qPrintable(item->text()));
+    for (int number = 1; number <= Toolbar::ButtonCount; ++number)
+        QVERIFY2(Enabled(qel.Toolbar1->button(number)), qPrintable(QString::number(number)));
+    QVERIFY(!Enabled(qel.menus().mnuLastP));
+
+    QVERIFY(NextTick(qel));
+    QVERIFY(!Enabled(qel.Toolbar1->button(PreviousPageButton)));
+    QVERIFY(PageVisible(qel, 0));
+    QCOMPARE(StoredCaseRows(folder), CaseRows(0));
+}
+
+void TestRecordCommands::newCaseTurnsBackToPage1AndStoresNothingYet()
+{
+    TestFolder folder;
+    StoreCases(folder, 2);
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    for (int turn = 0; turn < 3; ++turn)
+        qel.state().NextPage();
+    QCOMPARE(FrontPage(qel), 3);
+
+    // The boxes empty as the walk goes: the status line names the command meanwhile.
+    QString statusWhileEmptying;
+    QObject context;
+    connect(qel.page1()->ui.txtLast, &QLineEdit::textChanged, &context,
+            [&] { statusWhileEmptying = qel.Status->text(); });
+    qel.records().NewCase();
+    QCOMPARE(statusWhileEmptying, QStringLiteral("Creating New Record..."));
+    QVERIFY(qel.Status->text().isEmpty());
+    QCOMPARE(qel.state().CurrentPage, 0);
+    QCOMPARE(FrontPage(qel), 0);
+    QVERIFY(ShownLastName(qel).isEmpty());
+    QVERIFY(!qel.page1()->ui.txtLast->isReadOnly());
+    QVERIFY(!Enabled(qel.menus().mnuLastP));
+    QCOMPARE(StoredCaseRows(folder), CaseRows(2));
+
+    qel.state().NextPage();
+    QCOMPARE(qel.state().CurrentPage, 1);
+    QCOMPARE(FrontPage(qel), 1);
+}
+
+void TestRecordCommands::saveCaseStoresTheCaseAndTheTallyAndStepsTheBar()
+{
+    TestFolder folder;
+    StoreCases(folder, 1);
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    qel.records().NewCase();
+    qel.page1()->ui.txtLast->setText("Bell");
+    qel.page6()->ui.txtCasesFinished->setText("4");
+    qel.state().NextPage();
+    qel.state().NextPage();
+    qel.menus().mnuDeleteRecord->setEnabled(false);
+
+    for (int save = 1; save <= 2; ++save) {
+        ProgressWatch watch(qel);
+        qel.records().SaveCase();
+        QCOMPARE(watch.values, SaveSteps);
+        QCOMPARE(watch.statuses, QStringList(SaveSteps.size(), "Saving Data..."));
+        QVERIFY(watch.barAlwaysShown);
+        QCOMPARE(qel.ProgressBar1->value(), 100);
+        QVERIFY(qel.ProgressBar1->isHidden());
+        QVERIFY(qel.Status->text().isEmpty());
+        QCOMPARE(qel.state().CurrentPage, 0);
+        QCOMPARE(FrontPage(qel), 0);
+        QVERIFY(!Enabled(qel.menus().mnuLastP));
+        QVERIFY(!Enabled(qel.Toolbar1->button(PreviousPageButton)));
+        QVERIFY(Enabled(qel.menus().mnuDeleteRecord));
+        // The second save finds nothing new to store.
+        QCOMPARE(StoredCaseRows(folder), CaseRows(2));
+        QCOMPARE(StoredLastNames(folder), QStringList({"Ames", "Bell"}));
+        QCOMPARE(StoredColumn(folder.storePath(), "Records", "TotalArrests"), QStringList{"4"});
+    }
+    QVERIFY(messages.messages().empty());
+}
+
+void TestRecordCommands::deleteCase_data()
+{
+    // stored: how many of People the file holds; moves: NextCase steps from case 1;
+    // pending: a new case started before the delete. Page 2 is in front when it is asked.
+    // shownAfterNext: what a further NextCase shows, where the commands still offer it.
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shownAfterNext");
+    QTest::addColumn<bool>("emptyState");
+
+    QTest::newRow("yes on a middle case") << 3 << 1 << false << 6 << "Delete Record 'Bea  Bell'?"
+                                          << QStringList{"Ames", "Cole"} << "Cole"
+                                          << "" << false;
+    QTest::newRow("yes on the first case") << 3 << 0 << false << 6 << "Delete Record 'Ann Q Ames'?"
+                                           << QStringList{"Bell", "Cole"} << "Bell"
+                                           << "Cole" << false;
+    QTest::newRow("yes on the last of several")
+        << 2 << 1 << false << 6 << "Delete Record 'Bea  Bell'?" << QStringList{"Ames"} << ""
+        << "Ames" << false;
+    QTest::newRow("yes on the only case")
+        << 1 << 0 << false << 6 << "Delete Record 'Ann Q Ames'?" << QStringList{} << ""
+        << "" << true;
+    QTest::newRow("no") << 2 << 1 << false << 7 << "Delete Record 'Bea  Bell'?"
+                        << QStringList{"Ames", "Bell"} << "Bell"
+                        << "" << false;
+    QTest::newRow("yes at the end position")
+        << 2 << 2 << false << 6 << "Delete Record '  '?" << QStringList{"Ames", "Bell"} << "Ames"
+        << "Bell" << false;
+    QTest::newRow("yes on a pending new case")
+        << 2 << 0 << true << 6 << "Delete Record '  '?" << QStringList{"Ames", "Bell"} << "Bell"
+        << "" << false;
+    QTest::newRow("yes on a pending case in an empty store")
+        << 0 << 0 << true << 6 << "Delete Record '  '?" << QStringList{} << ""
+        << "" << true;
+    QTest::newRow("no on a pending case in an empty store")
+        << 0 << 0 << true << 7 << "Delete Record '  '?" << QStringList{} << ""
+        << "" << true;
+}
+
+void TestRecordCommands::deleteCase()
+{
+    QFETCH(int, stored);
+    QFETCH(int, moves);
+    QFETCH(bool, pending);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(QStringList, remaining);
+    QFETCH(QString, shown);
+    QFETCH(QString, shownAfterNext);
+    QFETCH(bool, emptyState);
+    TestFolder folder;
+    StoreCases(folder, stored);
+    MessageLog messages(answer);
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    for (int move = 0; move < moves; ++move)
+        qel.records().NextCase();
+    if (pending)
+        qel.records().NewCase();
+    qel.state().NextPage();
+
+    ProgressWatch watch(qel);
+    qel.records().DeleteCase();
+    QCOMPARE(messages.prompts(), QStringList{question});
+    QCOMPARE(messages.messages().front().style, 36);
+    QCOMPARE(messages.messages().front().title, QStringLiteral("Delete"));
+    QCOMPARE(qel.state().SharedChoice, answer);
+    QVERIFY(qel.Status->text().isEmpty());
+    QVERIFY(qel.ProgressBar1->isHidden());
+    QCOMPARE(ShownLastName(qel), shown);
+    QCOMPARE(StoredLastNames(folder), remaining);
+    QCOMPARE(StoredCaseRows(folder), CaseRows(remaining.size()));
+    if (answer == 6) {
+        QCOMPARE(watch.values, DeleteSteps);
+        const QString name = question.mid(15, question.size() - 17);
+        QCOMPARE(watch.statuses,
+                 QStringList(DeleteSteps.size(), "Deleting Record " + name + "..."));
+        QVERIFY(watch.barAlwaysShown);
+        QCOMPARE(qel.state().CurrentPage, 0);
+        QCOMPARE(FrontPage(qel), 0);
+        QVERIFY(!Enabled(qel.menus().mnuLastP));
+        QVERIFY(!Enabled(qel.Toolbar1->button(PreviousPageButton)));
+    } else {
+        QVERIFY(watch.values.isEmpty());
+        QCOMPARE(qel.state().CurrentPage, 1);
+        QCOMPARE(FrontPage(qel), 1);
+    }
+    QCOMPARE(qel.state().NoRecords, emptyState);
+    QCOMPARE(Enabled(qel.menus().mnuDeleteRecord), !emptyState);
+    QCOMPARE(Enabled(qel.Toolbar1->button(3)), !emptyState);
+    if (emptyState) {
+        QTRY_VERIFY(AllPagesHidden(qel));
+        return;
+    }
+    qel.records().NextCase();
+    QCOMPARE(ShownLastName(qel), shownAfterNext);
+    QCOMPARE(StoredLastNames(folder), remaining);
+}
+
+void TestRecordCommands::deletingTheOnlyCaseEntersTheEmptyStateAndNewStillWorks()
+{
+    TestFolder folder;
+    StoreCases(folder, 1);
+    MessageLog messages(6);
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    QVERIFY(qel.page3()->ui.cmdPrint->isEnabled());
+
+    qel.records().DeleteCase();
+    QCOMPARE(StoredCaseRows(folder), CaseRows(0));
+    QVERIFY(qel.state().NoRecords);
+    QVERIFY(!qel.page3()->ui.cmdPrint->isEnabled());
+    for (QAction *item : qel.state().RecordMenuItems())
+        QVERIFY2(!Enabled(item), qPrintable(item->text()));
+    for (int number : CommandState::RecordButtons)
+        QVERIFY2(!Enabled(qel.Toolbar1->button(number)), qPrintable(QString::number(number)));
+    QTRY_VERIFY(AllPagesHidden(qel));
+
+    qel.records().NewCase();
+    QVERIFY(!qel.state().NoRecords);
+    QVERIFY(NextTick(qel));
+    QVERIFY(PageVisible(qel, 0));
+    QVERIFY(Enabled(qel.menus().mnuDeleteRecord));
+    // A new case leaves the photograph button as the deletion left it.
+    QVERIFY(!qel.page3()->ui.cmdPrint->isEnabled());
+    qel.page1()->ui.txtLast->setText("Dunn");
+    qel.records().SaveCase();
+    QCOMPARE(StoredCaseRows(folder), CaseRows(1));
+    QCOMPARE(StoredLastNames(folder), QStringList{"Dunn"});
+}
+
+void TestRecordCommands::theDeletingTextStandsWhileTheQuestionIsOpen()
+{
+    TestFolder folder;
+    StoreCases(folder, 2);
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    qel.records().NextCase();
+
+    // A person reads the real question, waits for the poller to tick once, and answers No.
+    QString statusWhileAsked;
+    QString questionText;
+    int ticksWhileAsked = 0;
+    QObject context;
+    connect(&qel.Timer2, &QTimer::timeout, &context, [&] {
+        auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (ticksWhileAsked++ == 0) {
+            statusWhileAsked = qel.Status->text();
+            questionText = box->text();
+            return;
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    qel.records().DeleteCase();
+    QCOMPARE(questionText, QStringLiteral("Delete Record 'Bea  Bell'?"));
+    QCOMPARE(statusWhileAsked, QStringLiteral("Deleting Record Bea  Bell..."));
+    QVERIFY(ticksWhileAsked >= 2);
+    QCOMPARE(qel.state().SharedChoice, 7);
+    QVERIFY(qel.Status->text().isEmpty());
+    QCOMPARE(StoredCaseRows(folder), CaseRows(2));
+    QCOMPARE(ShownLastName(qel), QStringLiteral("Bell"));
+}
+
+void TestRecordCommands::nextAndPreviousCase_data()
+{
+    // N is NextCase, P PreviousCase, from case 1 of Ames, Bell and Cole; an empty name is an
+    // end position.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("next") << "N"
+                          << "Bell";
+    QTest::newRow("next to the last case") << "NN"
+                                           << "Cole";
+    QTest::newRow("next past the last case") << "NNN"
+                                             << "";
+    QTest::newRow("next from the end wraps to case 1") << "NNNN"
+                                                       << "Ames";
+    QTest::newRow("previous from the end") << "NNNP"
+                                           << "Cole";
+    QTest::newRow("previous") << "NNP"
+                              << "Bell";
+    QTest::newRow("previous past the first case") << "P"
+                                                  << "";
+    QTest::newRow("previous from the beginning wraps to the last") << "PP"
+                                                                   << "Cole";
+    QTest::newRow("next from the beginning") << "PN"
+                                             << "Ames";
+}
+
+void TestRecordCommands::nextAndPreviousCase()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, shown);
+    TestFolder folder;
+    StoreCases(folder, 3);
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    for (int turn = 0; turn < 5; ++turn)
+        qel.state().NextPage();
+
+    ProgressWatch watch(qel);
+    for (QChar step : steps) {
+        if (step == 'N')
+            qel.records().NextCase();
+        else
+            qel.records().PreviousCase();
+    }
+    QCOMPARE(ShownLastName(qel), shown);
+    // Nothing can be typed into a position that holds no case.
+    QCOMPARE(qel.page1()->ui.txtLast->isReadOnly(), shown.isEmpty());
+    QCOMPARE(qel.state().CurrentPage, 5);
+    QCOMPARE(FrontPage(qel), 5);
+    QVERIFY(watch.values.isEmpty());
+    QVERIFY(qel.Status->text().isEmpty());
+    QCOMPARE(StoredLastNames(folder), QStringList({"Ames", "Bell", "Cole"}));
+    QCOMPARE(StoredCaseRows(folder), CaseRows(3));
+}
+
+QTEST_MAIN(TestRecordCommands)
+#include "tst_record_commands.moc"

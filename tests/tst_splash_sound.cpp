@@ -1,0 +1,102 @@
+#include "program_sound.h"
+#include "splash.h"
+#include "test_folder.h"
+#include "twips.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QtTest>
+
+namespace {
+
+QStringList Logged;
+
+void Record(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    Logged << message;
+}
+
+QImage Face(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class SplashSound : public QObject {
+    Q_OBJECT
+private slots:
+    void splashIsAFramelessWindowAtItsPlace();
+    void splashShowsItsPictureForFourSeconds();
+    void soundsAreSilent_data();
+    void soundsAreSilent();
+
+private:
+    TestFolder m_folder;
+};
+
+void SplashSound::splashIsAFramelessWindowAtItsPlace()
+{
+    QPointer<frmStart> splash = new frmStart(m_folder.path());
+    splash->Load();
+    QVERIFY(splash->isWindow());
+    QVERIFY(!splash->parentWidget());
+    QCOMPARE(splash->windowType(), Qt::SplashScreen);
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    const QPoint screen = QGuiApplication::primaryScreen()->geometry().topLeft();
+    QCOMPARE(splash->geometry(),
+             QRect(screen + QPoint(twips(1140), twips(1515)), QSize(twips(7485), twips(4140))));
+    QCOMPARE(splash->minimumSize(), splash->maximumSize());
+    splash->close();
+    QTRY_VERIFY(splash.isNull());
+}
+
+void SplashSound::splashShowsItsPictureForFourSeconds()
+{
+    QElapsedTimer shown;
+    shown.start();
+    QPointer<frmStart> splash = new frmStart(m_folder.path());
+    splash->Load();
+    QVERIFY(splash->isVisible());
+    QCOMPARE(Face(splash->grab().toImage()), Face(QImage(":/images/splash.png")));
+    QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 6000);
+    // A coarse timer may fire up to 5% early.
+    QVERIFY(shown.elapsed() >= 3800);
+}
+
+void SplashSound::soundsAreSilent_data()
+{
+    // The build puts both sounds beside the program.
+    const QString programFolder = qEnvironmentVariable("VARROW_TEST_BIN");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing file") << m_folder.path() << "tech.wav" << false;
+    QTest::newRow("start sound") << programFolder << "tech.wav" << true;
+    QTest::newRow("closing sound") << programFolder << "tech2.wav" << true;
+}
+
+void SplashSound::soundsAreSilent()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, fileName);
+    QFETCH(bool, present);
+    QCOMPARE(QFileInfo::exists(folder + '/' + fileName), present);
+
+    MessageLog messages;
+    Logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Record);
+    PlayProgramSound(folder, fileName);
+    // Whatever a sound reports, it reports before its effect goes.
+    QTRY_VERIFY(qApp->findChildren<QSoundEffect *>().isEmpty());
+    qInstallMessageHandler(previous);
+
+    QVERIFY2(Logged.isEmpty(), qPrintable(Logged.join('\n')));
+    QVERIFY(messages.messages().empty());
+}
+
+QTEST_MAIN(SplashSound)
+#include "tst_splash_sound.moc"

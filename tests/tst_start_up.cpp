@@ -1,0 +1,203 @@
+#include "bound_tables.h"
+#include "case_page.h"
+#include "case_schema.h"
+#include "command_state.h"
+#include "page1.h"
+#include "qel.h"
+#include "status_bar.h"
+#include "test_folder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+void StoreCases(const TestFolder &folder, const QStringList &lastNames)
+{
+    {
+        CaseStore store(folder.path());
+        QVERIFY(store.open());
+    }
+    QStringList statements;
+    for (const QString &last : lastNames)
+        for (const TableDef &table : CaseTables())
+            statements << (table.name == "Defendant"
+                               ? QStringLiteral(R"(INSERT INTO "Defendant" ("Last") VALUES ('%1'))")
+                                     .arg(last)
+                               : QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                                     .arg(QuotedName(table.name)));
+    ExecOnFile(folder.storePath(), statements);
+}
+
+bool AnyPageVisible(Qel &qel)
+{
+    for (int index = 0; index < 6; ++index)
+        if (qel.pageExists(index) && qel.page(index)->subWindow()->isVisible())
+            return true;
+    return false;
+}
+
+void MoveMouseOver(QWidget *widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+private slots:
+    void secondCopyEndsAtOnceWithoutAWord();
+    void storeThatCannotBeUsedIsNamedAndTheProgramEnds();
+    void startUpShowsTheFirstCaseHalfASecondAfterTheWindow();
+    void startUpWithAnEmptyStoreEntersTheEmptyState();
+    void shutDownSavesTheCurrentCase();
+    void shutDownWithoutAStoredCaseSavesNothing();
+    void restoredWindowSnapsToItsFrameAndTheStatusBarFollowsTheWidth();
+    void mouseOverTheBackgroundClearsTheStatusLine();
+    void statusLineShowsItsWholeText();
+};
+
+void TestStartUp::secondCopyEndsAtOnceWithoutAWord()
+{
+    TestFolder folder;
+    MessageLog messages;
+    Qel first(folder.path());
+    QVERIFY(first.Load());
+    Qel second(folder.path());
+    QVERIFY(!second.Load());
+    QVERIFY(!second.isVisible());
+    QVERIFY(first.isVisible());
+    QVERIFY(messages.messages().empty());
+}
+
+void TestStartUp::storeThatCannotBeUsedIsNamedAndTheProgramEnds()
+{
+    TestFolder folder;
+    {
+        QFile file(folder.storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a case file");
+    }
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(!qel.Load());
+    QVERIFY(!qel.isVisible());
+    QCOMPARE(int(messages.messages().size()), 1);
+    QVERIFY(messages.messages().front().prompt.contains(folder.storePath()));
+    QCOMPARE(messages.messages().front().style, 16);
+    QFile file(folder.storePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("not a case file"));
+}
+
+void TestStartUp::startUpShowsTheFirstCaseHalfASecondAfterTheWindow()
+{
+    TestFolder folder;
+    StoreCases(folder, {"Lee", "Moe"});
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    QVERIFY(qel.isMaximized() || qel.isVisible());
+    QVERIFY(!qel.Timer2.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(qel.Timer2.isActive(), 2000);
+    QVERIFY(qel.page1()->subWindow()->isVisible());
+    QCOMPARE(qel.page1()->ui.txtLast->text(), QStringLiteral("Lee"));
+    QVERIFY(qel.Status->text().isEmpty());
+    QVERIFY(!qel.state().NoRecords);
+}
+
+void TestStartUp::startUpWithAnEmptyStoreEntersTheEmptyState()
+{
+    TestFolder folder;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    QTRY_VERIFY_WITH_TIMEOUT(qel.Timer2.isActive(), 2000);
+    QVERIFY(qel.state().NoRecords);
+    QVERIFY(qel.Status->text().isEmpty());
+    QTRY_VERIFY(qel.pageExists(5));
+    QVERIFY(!AnyPageVisible(qel));
+}
+
+void TestStartUp::shutDownSavesTheCurrentCase()
+{
+    TestFolder folder;
+    StoreCases(folder, {"Lee"});
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    qel.page1()->ui.txtFirst->setText("Ann");
+    QSignalSpy ended(&qel, &Qel::ended);
+    QVERIFY(qel.close());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(StoredColumn(folder.storePath(), "Defendant", "First"), QStringList{"Ann"});
+}
+
+void TestStartUp::shutDownWithoutAStoredCaseSavesNothing()
+{
+    TestFolder folder;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    qel.cursor().walk(CaseCursor::Step::Add);
+    qel.page1()->ui.txtLast->setText("Never saved");
+    QSignalSpy ended(&qel, &Qel::ended);
+    QVERIFY(qel.close());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(StoredRowCount(folder.storePath(), "Defendant"), 0);
+}
+
+void TestStartUp::restoredWindowSnapsToItsFrameAndTheStatusBarFollowsTheWidth()
+{
+    TestFolder folder;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.showNormal();
+    QTRY_COMPARE(qel.frameGeometry(), QRect(-4, -4, 648, 488));
+    qel.resize(900, 700);
+    QTRY_COMPARE(qel.frameGeometry().size(), QSize(648, 488));
+    qel.move(30, 40);
+    QTRY_COMPARE(qel.pos(), QPoint(30, 40));
+    QCOMPARE(qel.frameGeometry().size(), QSize(648, 488));
+    QCOMPARE(qel.StatusBar1->x(), qel.frameGeometry().width() - qel.StatusBar1->width());
+    qel.showMaximized();
+    QTRY_VERIFY(qel.isMaximized());
+    QCOMPARE(qel.StatusBar1->x(), qel.frameGeometry().width() - qel.StatusBar1->width());
+}
+
+void TestStartUp::mouseOverTheBackgroundClearsTheStatusLine()
+{
+    TestFolder folder;
+    StoreCases(folder, {"Lee"});
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    qel.StartUp();
+    qel.Status->setText("Working...");
+    MoveMouseOver(qel.page1());
+    MoveMouseOver(qel.Picture2);
+    QCOMPARE(qel.Status->text(), QStringLiteral("Working..."));
+    MoveMouseOver(qel.mdiArea()->viewport());
+    QVERIFY(qel.Status->text().isEmpty());
+    qel.Status->setText("Working...");
+    MoveMouseOver(qel.Picture1);
+    QVERIFY(qel.Status->text().isEmpty());
+}
+
+void TestStartUp::statusLineShowsItsWholeText()
+{
+    TestFolder folder;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    const QString text = QStringLiteral("Deleting Record Bernadette Q Montgomery-Smythe...");
+    qel.Status->setText(text);
+    QVERIFY(qel.Status->width() >= qel.Status->fontMetrics().horizontalAdvance(text));
+}
+
+QTEST_MAIN(TestStartUp)
+#include "tst_start_up.moc"
