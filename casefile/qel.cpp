@@ -86,9 +86,11 @@ void Qel::buildStrips()
     Picture1->setMouseTracking(true);
     Picture1->installEventFilter(this);
     Toolbar1 = new Toolbar(Picture1);
-    Toolbar1->setGeometry(twips(120), 0, twips(6375), twips(405));
+    // Our buttons are a little wider than the old ones: the row takes the room it needs.
+    const int toolbarWidth = qMax(twips(6375), Toolbar1->sizeHint().width());
+    Toolbar1->setGeometry(twips(120), 0, toolbarWidth, twips(405));
     ProgressBar1 = new QProgressBar(Picture1);
-    ProgressBar1->setGeometry(twips(6600), twips(120), twips(2895), twips(255));
+    ProgressBar1->setGeometry(twips(225) + toolbarWidth, twips(120), twips(2895), twips(255));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();

@@ -6,12 +6,14 @@
 #include "qel.h"
 #include "status_bar.h"
 #include "test_folder.h"
+#include "toolbar.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -63,6 +65,7 @@ private slots:
     void restoredWindowSnapsToItsFrameAndTheStatusBarFollowsTheWidth();
     void mouseOverTheBackgroundClearsTheStatusLine();
     void statusLineShowsItsWholeText();
+    void toolbarShowsEveryButtonBeforeTheProgressBar();
 };
 
 void TestStartUp::secondCopyEndsAtOnceWithoutAWord()
@@ -197,6 +200,19 @@ void TestStartUp::statusLineShowsItsWholeText()
     const QString text = QStringLiteral("Deleting Record Bernadette Q Montgomery-Smythe...");
     qel.Status->setText(text);
     QVERIFY(qel.Status->width() >= qel.Status->fontMetrics().horizontalAdvance(text));
+}
+
+void TestStartUp::toolbarShowsEveryButtonBeforeTheProgressBar()
+{
+    TestFolder folder;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
+    for (int number = 1; number <= Toolbar::ButtonCount; ++number) {
+        QAction *button = qel.Toolbar1->button(number);
+        if (!button->isSeparator())
+            QVERIFY2(qel.Toolbar1->widgetForAction(button)->isVisible(), qPrintable(button->toolTip()));
+    }
+    QVERIFY(qel.ProgressBar1->x() > qel.Toolbar1->geometry().right());
 }
 
 QTEST_MAIN(TestStartUp)
