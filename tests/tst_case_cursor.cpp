@@ -13,7 +13,7 @@ QString FirstField(int table)
 }
 
 // Inserts cases by hand: case n holds "<n>" in the first field of every table.
-void StoreCases(const TestFolder &folder, int cases, int inTables = CaseTableCount)
+void StoreNumberedCases(const TestFolder &folder, int cases, int inTables = CaseTableCount)
 {
     {
         CaseStore store(folder.path());
@@ -49,7 +49,7 @@ private slots:
 void TestCaseCursor::walkMovesEveryTableInStep()
 {
     TestFolder folder;
-    StoreCases(folder, 2);
+    StoreNumberedCases(folder, 2);
     CaseStore store(folder.path());
     QVERIFY(store.open());
     BoundTables tables(store);
@@ -82,7 +82,7 @@ void TestCaseCursor::afterStepRunsOnceForEachTableInWalkingOrder()
 void TestCaseCursor::newCaseCommittedWithoutTypingAddsOneRowToEveryTable()
 {
     TestFolder folder;
-    StoreCases(folder, 1);
+    StoreNumberedCases(folder, 1);
     CaseStore store(folder.path());
     QVERIFY(store.open());
     BoundTables tables(store);
@@ -97,7 +97,7 @@ void TestCaseCursor::newCaseCommittedWithoutTypingAddsOneRowToEveryTable()
 void TestCaseCursor::tableThatCannotBeMovedIsSkippedWhileTheOthersMove()
 {
     TestFolder folder;
-    StoreCases(folder, 2);
+    StoreNumberedCases(folder, 2);
     CaseStore store(folder.path());
     QVERIFY(store.open());
     BoundTables tables(store);
@@ -113,7 +113,7 @@ void TestCaseCursor::tableThatCannotBeMovedIsSkippedWhileTheOthersMove()
 void TestCaseCursor::tablesWithUnequalRowCountsStillMove()
 {
     TestFolder folder;
-    StoreCases(folder, 2);
+    StoreNumberedCases(folder, 2);
     // A store made by hand: a third case only in Defendant.
     ExecOnFile(folder.storePath(), {R"(INSERT INTO "Defendant" ("Last") VALUES ('3'))"});
     CaseStore store(folder.path());
@@ -131,7 +131,7 @@ void TestCaseCursor::tablesWithUnequalRowCountsStillMove()
 void TestCaseCursor::deleteRemovesTheCaseFromEveryTable()
 {
     TestFolder folder;
-    StoreCases(folder, 3);
+    StoreNumberedCases(folder, 3);
     CaseStore store(folder.path());
     QVERIFY(store.open());
     BoundTables tables(store);

@@ -71,36 +71,35 @@ void TestCaseStore::missingStoreIsCreatedWithEveryTableAndField_data()
         return typed;
     };
     QTest::newRow("Defendant") << "Defendant"
-                               << texts({"Last", "Middle", "First", "DOB", "SS#", "Address",
-                                         "City", "State", "ZipCode", "Phone", "License#",
-                                         "Expires"});
+                               << texts({"Last", "Middle", "First", "DOB", "SS#", "Address", "City",
+                                         "State", "ZipCode", "Phone", "License#", "Expires"});
     QTest::newRow("Employer") << "Employer" << texts({"Name", "Address", "Phone", "Job"});
     QTest::newRow("Military") << "Military"
-                              << texts({"ID #", "Rank", "Building#", "Unit#", "ISG", "PCS",
-                                        "Ets", "Phone"});
+                              << texts({"ID #", "Rank", "Building#", "Unit#", "ISG", "PCS", "Ets",
+                                        "Phone"});
     QTest::newRow("Vehicle/Spouse")
         << "Vehicle/Spouse"
-        << texts({"Make", "Model", "Year", "Color", "Plate#", "State", "ClearTitle?", "Name",
-                  "DOB", "SS#", "Phone", "Address", "SpCity", "SpState", "SpZip"});
+        << texts({"Make", "Model", "Year", "Color", "Plate#", "State", "ClearTitle?", "Name", "DOB",
+                  "SS#", "Phone", "Address", "SpCity", "SpState", "SpZip"});
     QTest::newRow("Co-Signer") << "Co-Signer"
                                << texts({"Last", "MI", "First", "DOB", "SS#", "Address", "City",
                                          "State", "ZipCode", "Phone", "Job", "Employer",
                                          "EmAddress", "EmPhone", "OwnRent?", "HowLong?"});
     QTest::newRow("Co-Siger2") << "Co-Siger2"
-                               << texts({"Vehicles", "Color", "Make", "Model", "Plate#",
-                                         "VeState", "ClearTitle?", "BankName", "Account#",
-                                         "License#", "Expires"});
+                               << texts({"Vehicles", "Color", "Make", "Model", "Plate#", "VeState",
+                                         "ClearTitle?", "BankName", "Account#", "License#",
+                                         "Expires"});
     QTest::newRow("Appearance") << "Appearance"
                                 << texts({"Gender", "Race", "Height", "Eyes", "Hair", "Weight",
                                           "Beard", "Glasses", "Contacts", "Scars", "Tattoos",
                                           "PhotoPath"});
     QTest::newRow("Surety/Showcause")
         << "Surety/Showcause"
-        << texts({"Court", "county", "state", "case#", "power#", "charges", "bondamount",
-                  "Premium", "Summons", "Division", "Date/Time"});
+        << texts({"Court", "county", "state", "case#", "power#", "charges", "bondamount", "Premium",
+                  "Summons", "Division", "Date/Time"});
     QTest::newRow("History") << "History"
-                             << texts({"NoArrests", "LevelOfDanger", "ViolentPassive",
-                                       "NoContacts", "LastCharge", "Alias", "Gang"});
+                             << texts({"NoArrests", "LevelOfDanger", "ViolentPassive", "NoContacts",
+                                       "LastCharge", "Alias", "Gang"});
     QTest::newRow("MoreNotes") << "MoreNotes" << texts({"MoreNotes"});
     QTest::newRow("Notes") << "Notes" << texts({"Notes"});
     QTest::newRow("Money") << "Money"
@@ -200,12 +199,11 @@ void TestCaseStore::storeLockedByAnotherProgramIsRefused()
 void TestCaseStore::olderStoreGainsMissingTablesAndFieldsAndKeepsItsRows()
 {
     TestFolder folder;
-    ExecOnFile(folder.storePath(),
-               {R"(CREATE TABLE "Vehicle/Spouse" ("Make" TEXT, "Model" TEXT))",
-                R"(INSERT INTO "Vehicle/Spouse" VALUES ('Ford', 'Escort'))",
-                R"(CREATE TABLE "Money" ("Net" TEXT))",
-                R"(INSERT INTO "Money" VALUES ('Acme Bonds'))",
-                R"(CREATE TABLE "Security" ("Password" TEXT))"});
+    ExecOnFile(folder.storePath(), {R"(CREATE TABLE "Vehicle/Spouse" ("Make" TEXT, "Model" TEXT))",
+                                    R"(INSERT INTO "Vehicle/Spouse" VALUES ('Ford', 'Escort'))",
+                                    R"(CREATE TABLE "Money" ("Net" TEXT))",
+                                    R"(INSERT INTO "Money" VALUES ('Acme Bonds'))",
+                                    R"(CREATE TABLE "Security" ("Password" TEXT))"});
     {
         CaseStore store(folder.path());
         QVERIFY2(store.open(), qPrintable(store.errorText()));

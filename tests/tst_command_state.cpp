@@ -1,83 +1,22 @@
 #include "bound_tables.h"
-#include "case_page.h"
-#include "case_schema.h"
 #include "command_state.h"
 #include "menus.h"
 #include "page1.h"
 #include "page3.h"
 #include "page6.h"
+#include "program.h"
 #include "qel.h"
 #include "record_commands.h"
-#include "test_folder.h"
 #include "toolbar.h"
 
 #include <QAction>
 #include <QImage>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
 constexpr int PreviousPageButton = 10;
 constexpr int NextPageButton = 11;
-
-void StoreCases(const TestFolder &folder, const QStringList &lastNames)
-{
-    {
-        CaseStore store(folder.path());
-        QVERIFY(store.open());
-    }
-    QStringList statements;
-    for (const QString &last : lastNames)
-        for (const TableDef &table : CaseTables())
-            statements << (table.name == "Defendant"
-                               ? QStringLiteral(R"(INSERT INTO "Defendant" ("Last") VALUES ('%1'))")
-                                     .arg(last)
-                               : QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
-                                     .arg(QuotedName(table.name)));
-    ExecOnFile(folder.storePath(), statements);
-}
-
-bool PageVisible(Qel &qel, int index)
-{
-    return qel.pageExists(index) && qel.page(index)->subWindow()->isVisible();
-}
-
-bool AllPagesHidden(Qel &qel)
-{
-    for (int index = 0; index < 6; ++index)
-        if (!qel.pageExists(index) || PageVisible(qel, index))
-            return false;
-    return true;
-}
-
-// The page the user sees on top: the last visible one in stacking order.
-int FrontPage(Qel &qel)
-{
-    const QList<QMdiSubWindow *> windows = qel.mdiArea()->subWindowList(QMdiArea::StackingOrder);
-    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
-        if (!(*window)->isVisible())
-            continue;
-        for (int index = 0; index < 6; ++index)
-            if (qel.pageExists(index) && qel.page(index)->subWindow() == *window)
-                return index;
-    }
-    return -1;
-}
-
-bool Enabled(QAction *command)
-{
-    return command && command->isEnabled();
-}
-
-// Waits for the poller's next tick.
-bool NextTick(Qel &qel)
-{
-    QSignalSpy tick(&qel.Timer2, &QTimer::timeout);
-    return tick.wait(2000);
-}
 
 } // namespace
 
@@ -96,12 +35,10 @@ private slots:
 
 void TestCommandState::startUpWithCasesLeavesTheRecordCommandsOn()
 {
-    TestFolder folder;
-    StoreCases(folder, {"Ames"});
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    StoreCases(program.folder, {"Ames"});
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     QVERIFY(!qel.state().NoRecords);
     QCOMPARE(FrontPage(qel), 0);
     QVERIFY(NextTick(qel));
@@ -114,11 +51,9 @@ void TestCommandState::startUpWithCasesLeavesTheRecordCommandsOn()
 
 void TestCommandState::startUpWithoutCasesEntersTheEmptyState()
 {
-    TestFolder folder;
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     QVERIFY(qel.state().NoRecords);
     for (QAction *item : qel.state().RecordMenuItems())
         QVERIFY2(!Enabled(item), qPrintable(item->text()));
@@ -136,11 +71,9 @@ void TestCommandState::startUpWithoutCasesEntersTheEmptyState()
 
 void TestCommandState::nextPageInTheEmptyStateShowsPage2UntilTheNextTick()
 {
-    TestFolder folder;
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     QTRY_VERIFY(AllPagesHidden(qel));
     qel.state().NextPage();
     QCOMPARE(qel.state().CurrentPage, 1);
@@ -181,12 +114,10 @@ void TestCommandState::pageTurning()
     QFETCH(int, page);
     QFETCH(bool, nextOn);
     QFETCH(bool, previousOn);
-    TestFolder folder;
-    StoreCases(folder, {"Ames"});
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    StoreCases(program.folder, {"Ames"});
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     QVERIFY(NextTick(qel));
 
     int furthest = 0;
@@ -215,12 +146,10 @@ void TestCommandState::pageTurning()
 
 void TestCommandState::whileACaseExistsThePollerSwitchesSearchPrintAndInvoiceBackOn()
 {
-    TestFolder folder;
-    StoreCases(folder, {"Ames"});
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    StoreCases(program.folder, {"Ames"});
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     QelMenus &menus = qel.menus();
     QAction *printButton = qel.Toolbar1->button(4);
     QAction *searchButton = qel.Toolbar1->button(14);
@@ -247,20 +176,17 @@ void TestCommandState::whileACaseExistsThePollerSwitchesSearchPrintAndInvoiceBac
 
 void TestCommandState::printPhotographFollowsAPhotoPathAndIsNeverSwitchedOffByThePoller()
 {
-    TestFolder folder;
-    StoreCases(folder, {"Ames", "Bell"});
-    const QString photo = folder.file("ames.bmp");
+    Program program;
+    const QString photo = program.folder.file("ames.bmp");
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::gray);
     QVERIFY(picture.save(photo, "BMP"));
-    ExecOnFile(folder.storePath(),
+    StoreCases(program.folder, {"Ames", "Bell"},
                {QStringLiteral(R"(UPDATE "Appearance" SET "PhotoPath" = '%1' WHERE rowid = )"
                                R"((SELECT min(rowid) FROM "Appearance"))")
                     .arg(photo)});
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     QPushButton *printPhoto = qel.page3()->ui.cmdPrint;
     QCOMPARE(qel.page3()->ui.lblPhoto->text(), photo);
 
@@ -276,16 +202,14 @@ void TestCommandState::printPhotographFollowsAPhotoPathAndIsNeverSwitchedOffByTh
     printPhoto->setEnabled(false);
     QVERIFY(NextTick(qel));
     QVERIFY(!printPhoto->isEnabled());
-    QVERIFY(messages.messages().empty());
+    QVERIFY(program.messages.messages().empty());
 }
 
 void TestCommandState::aPendingCaseInAnEmptyStoreKeepsThePagesButNotSearchAndPrint()
 {
-    TestFolder folder;
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     QTRY_VERIFY(AllPagesHidden(qel));
     qel.records().NewCase();
     QVERIFY(!qel.state().NoRecords);
@@ -296,7 +220,7 @@ void TestCommandState::aPendingCaseInAnEmptyStoreKeepsThePagesButNotSearchAndPri
     // The pending case is not a case of the store yet.
     QVERIFY(!Enabled(qel.menus().mnuSearchDB));
     QVERIFY(!Enabled(qel.menus().mnuPrint));
-    QCOMPARE(StoredRowCount(folder.storePath(), "Defendant"), 0);
+    QCOMPARE(StoredRowCount(program.folder.storePath(), "Defendant"), 0);
 }
 
 QTEST_MAIN(TestCommandState)

@@ -91,49 +91,85 @@ void TestDataControl::transitions_data()
     QTest::addColumn<QStringList>("stored");
 
     const QStringList abc{"A", "B", "C"};
-    QTest::newRow("open stands on the first row") << "" << "" << "A" << false << false << 3 << abc;
-    QTest::newRow("next") << "next" << "1" << "B" << false << false << 3 << abc;
-    QTest::newRow("next from the last row reaches the end")
-        << "last,next" << "11" << "" << true << false << 3 << abc;
-    QTest::newRow("next at the end fails") << "last,next,next" << "110" << "" << true << false
-                                           << 3 << abc;
-    QTest::newRow("previous from the end shows the last row")
-        << "last,next,previous" << "111" << "C" << false << false << 3 << abc;
+    QTest::newRow("open stands on the first row") << ""
+                                                  << ""
+                                                  << "A" << false << false << 3 << abc;
+    QTest::newRow("next") << "next"
+                          << "1"
+                          << "B" << false << false << 3 << abc;
+    QTest::newRow("next from the last row reaches the end") << "last,next"
+                                                            << "11"
+                                                            << "" << true << false << 3 << abc;
+    QTest::newRow("next at the end fails") << "last,next,next"
+                                           << "110"
+                                           << "" << true << false << 3 << abc;
+    QTest::newRow("previous from the end shows the last row") << "last,next,previous"
+                                                              << "111"
+                                                              << "C" << false << false << 3 << abc;
     QTest::newRow("previous from the first row reaches the beginning")
-        << "previous" << "1" << "" << false << true << 3 << abc;
-    QTest::newRow("previous at the beginning fails")
-        << "previous,previous" << "10" << "" << false << true << 3 << abc;
+        << "previous"
+        << "1"
+        << "" << false << true << 3 << abc;
+    QTest::newRow("previous at the beginning fails") << "previous,previous"
+                                                     << "10"
+                                                     << "" << false << true << 3 << abc;
     QTest::newRow("next from the beginning shows the first row")
-        << "previous,next" << "11" << "A" << false << false << 3 << abc;
-    QTest::newRow("first from the end") << "last,next,first" << "111" << "A" << false << false
-                                        << 3 << abc;
-    QTest::newRow("last from the beginning") << "previous,last" << "11" << "C" << false << false
-                                             << 3 << abc;
+        << "previous,next"
+        << "11"
+        << "A" << false << false << 3 << abc;
+    QTest::newRow("first from the end") << "last,next,first"
+                                        << "111"
+                                        << "A" << false << false << 3 << abc;
+    QTest::newRow("last from the beginning") << "previous,last"
+                                             << "11"
+                                             << "C" << false << false << 3 << abc;
     QTest::newRow("add shows an empty pending row, not yet counted")
-        << "add" << "1" << "" << false << false << 3 << abc;
+        << "add"
+        << "1"
+        << "" << false << false << 3 << abc;
     QTest::newRow("commit of a pending row adds it after every row")
-        << "add,commit" << "11" << "" << false << false << 4 << QStringList{"A", "B", "C", ""};
+        << "add,commit"
+        << "11"
+        << "" << false << false << 4 << QStringList{"A", "B", "C", ""};
     QTest::newRow("a move from a pending row stores it first")
-        << "add,first" << "11" << "A" << false << false << 4 << QStringList{"A", "B", "C", ""};
+        << "add,first"
+        << "11"
+        << "A" << false << false << 4 << QStringList{"A", "B", "C", ""};
     QTest::newRow("add twice stores the first new row")
-        << "add,add" << "11" << "" << false << false << 4 << QStringList{"A", "B", "C", ""};
+        << "add,add"
+        << "11"
+        << "" << false << false << 4 << QStringList{"A", "B", "C", ""};
     QTest::newRow("delete of a pending row drops it and goes back")
-        << "next,add,delete" << "111" << "B" << false << false << 3 << abc;
-    QTest::newRow("delete leaves no current row") << "next,delete" << "11" << "" << false << false
-                                                  << 2 << QStringList{"A", "C"};
+        << "next,add,delete"
+        << "111"
+        << "B" << false << false << 3 << abc;
+    QTest::newRow("delete leaves no current row")
+        << "next,delete"
+        << "11"
+        << "" << false << false << 2 << QStringList{"A", "C"};
     QTest::newRow("next after delete shows the row that followed")
-        << "next,delete,next" << "111" << "C" << false << false << 2 << QStringList{"A", "C"};
+        << "next,delete,next"
+        << "111"
+        << "C" << false << false << 2 << QStringList{"A", "C"};
     QTest::newRow("previous after delete shows the row before")
-        << "next,delete,previous" << "111" << "A" << false << false << 2 << QStringList{"A", "C"};
+        << "next,delete,previous"
+        << "111"
+        << "A" << false << false << 2 << QStringList{"A", "C"};
     QTest::newRow("delete of the first row, then previous reaches the beginning")
-        << "delete,previous" << "11" << "" << false << true << 2 << QStringList{"B", "C"};
+        << "delete,previous"
+        << "11"
+        << "" << false << true << 2 << QStringList{"B", "C"};
     QTest::newRow("delete of the last row, then next reaches the end")
-        << "last,delete,next" << "111" << "" << true << false << 2 << QStringList{"A", "B"};
-    QTest::newRow("delete at the end fails") << "last,next,delete" << "110" << "" << true << false
-                                             << 3 << abc;
+        << "last,delete,next"
+        << "111"
+        << "" << true << false << 2 << QStringList{"A", "B"};
+    QTest::newRow("delete at the end fails") << "last,next,delete"
+                                             << "110"
+                                             << "" << true << false << 3 << abc;
     QTest::newRow("deleting every row leaves an empty table at end and beginning")
-        << "delete,next,delete,next,delete,next" << "111111" << "" << true << true << 0
-        << QStringList{};
+        << "delete,next,delete,next,delete,next"
+        << "111111"
+        << "" << true << true << 0 << QStringList{};
 }
 
 void TestDataControl::transitions()
@@ -206,14 +242,17 @@ void TestDataControl::commitWritesOnlyTheChangedBoxes()
 {
     Fixture f;
     // Another writer changes the first name; only the last name was changed here.
-    ExecOnFile(f.folder.storePath(), {R"(UPDATE "Defendant" SET "First" = 'Anna' WHERE "Last" = 'A')"});
+    ExecOnFile(f.folder.storePath(),
+               {R"(UPDATE "Defendant" SET "First" = 'Anna' WHERE "Last" = 'A')"});
     f.last.setText("Abel");
     QVERIFY(f.control.commit());
-    QCOMPARE(StoredColumn(f.folder.storePath(), "Defendant", "Last").first(), QStringLiteral("Abel"));
+    QCOMPARE(StoredColumn(f.folder.storePath(), "Defendant", "Last").first(),
+             QStringLiteral("Abel"));
     QCOMPARE(StoredColumn(f.folder.storePath(), "Defendant", "First").first(),
              QStringLiteral("Anna"));
     // Nothing changed since: the commit stores nothing and still succeeds.
-    ExecOnFile(f.folder.storePath(), {R"(UPDATE "Defendant" SET "Last" = 'Outside' WHERE rowid = 1)"});
+    ExecOnFile(f.folder.storePath(),
+               {R"(UPDATE "Defendant" SET "Last" = 'Outside' WHERE rowid = 1)"});
     QVERIFY(f.control.commit());
     QCOMPARE(StoredColumn(f.folder.storePath(), "Defendant", "Last").first(),
              QStringLiteral("Outside"));

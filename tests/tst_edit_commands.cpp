@@ -1,8 +1,8 @@
 #include "case_page.h"
 #include "edit_commands.h"
 #include "menus.h"
+#include "program.h"
 #include "qel.h"
-#include "test_folder.h"
 #include "toolbar.h"
 
 #include <QCheckBox>
@@ -20,10 +20,8 @@ namespace {
 
 // The main window running with one stored case and Page1 in front, with a single-line box, a
 // multi-line box and a check box of the test's own on the page.
-class Desk {
+class Desk : public Program {
 public:
-    Desk() : qel(folder.path()) {}
-
     bool start()
     {
         if (!qel.Load())
@@ -70,9 +68,6 @@ public:
         return target;
     }
 
-    MessageLog messages;
-    TestFolder folder;
-    Qel qel;
     QLineEdit *line = nullptr;
     QPlainTextEdit *plain = nullptr;
     QCheckBox *check = nullptr;

@@ -1,8 +1,8 @@
 #include "case_page.h"
 #include "menus.h"
+#include "program.h"
 #include "qel.h"
 #include "status_bar.h"
-#include "test_folder.h"
 #include "toolbar.h"
 #include "toolbar_customize.h"
 
@@ -20,10 +20,8 @@ namespace {
 
 // The main window running with one stored case and Page1 in front, a text box of the test's own
 // on the page holding the focus.
-class Desk {
+class Desk : public Program {
 public:
-    Desk() : qel(folder.path()) {}
-
     bool start(bool withCase = true)
     {
         if (!qel.Load())
@@ -45,9 +43,6 @@ public:
 
     QAction *item(const char *name) { return qel.findChild<QAction *>(QLatin1String(name)); }
 
-    MessageLog messages;
-    TestFolder folder;
-    Qel qel;
     QLineEdit *box = nullptr;
 };
 

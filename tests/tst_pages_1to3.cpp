@@ -1,11 +1,11 @@
 #include "bound_label.h"
-#include "bound_tables.h"
 #include "case_page.h"
 #include "common_dialog.h"
 #include "page1.h"
 #include "page2.h"
 #include "page3.h"
 #include "page4.h"
+#include "program.h"
 #include "qel.h"
 #include "record_commands.h"
 #include "test_folder.h"
@@ -25,17 +25,8 @@ const QString NamedCaption = QStringLiteral("Page 1 - Defendant Information - ")
 const QString InvalidPicture = QStringLiteral("Invalid Picture Format For Defendant Photograph");
 const QColor PictureColor(200, 30, 40);
 
-// The whole program in a fresh folder; message boxes are answered and logged.
-struct Program {
-    Program() : qel(folder.path()) {}
-
-    bool start()
-    {
-        if (!qel.Load())
-            return false;
-        qel.StartUp();
-        return true;
-    }
+// The program with the commands, pages and photograph of these tests at hand.
+struct PagesProgram : Program {
     void newCase() { qel.records().NewCase(); }
     void saveCase() { qel.records().SaveCase(); }
     void nextCase() { qel.records().NextCase(); }
@@ -50,10 +41,6 @@ struct Program {
     QLineEdit *box(int page, const QString &name)
     {
         return shown(page)->findChild<QLineEdit *>(name);
-    }
-    QStringList stored(const QString &table, const QString &field) const
-    {
-        return StoredColumn(folder.storePath(), table, field);
     }
 
     // The open dialog picks this file; an empty path answers Cancel.
@@ -73,10 +60,6 @@ struct Program {
     }
     Page3 *page3() { return static_cast<Page3 *>(shown(3)); }
     bool showsPicture() { return !page3()->ui.Image1->pixmap().isNull(); }
-
-    MessageLog messages;
-    TestFolder folder;
-    Qel qel;
 };
 
 // Types into the box so that it changes even where the text typed is empty.
@@ -147,7 +130,7 @@ void TestPages1To3::defendantNameGoesToCaptionAndPage4()
     QFETCH(QString, name);
     const QString &first = typed[0], &middle = typed[1], &last = typed[2];
 
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.newCase();
     Page1 *page = static_cast<Page1 *>(program.shown(1));
@@ -165,7 +148,7 @@ void TestPages1To3::defendantNameGoesToCaptionAndPage4()
 
 void TestPages1To3::defendantNameFollowsTheCurrentCase()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     Page1 *page = static_cast<Page1 *>(program.shown(1));
     for (const QStringList &name :
@@ -214,7 +197,7 @@ void TestPages1To3::boxesTakeAtMostTheirMaximumLength()
     QFETCH(QString, box);
     QFETCH(QString, takes);
 
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.newCase();
     QLineEdit *edit = program.box(page, box);
@@ -262,7 +245,7 @@ void TestPages1To3::accessKeyPutsFocusIntoItsBox()
     QFETCH(int, key);
     QFETCH(QStringList, reaches);
 
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.answerOpen(QString());
     program.newCase();
@@ -397,7 +380,7 @@ void TestPages1To3::everyBoxIsStoredInItsFieldAndFilledBack()
     QFETCH(QString, table);
     QFETCH(QString, field);
 
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.newCase();
     QLineEdit *edit = program.box(page, box);
@@ -431,7 +414,7 @@ void TestPages1To3::chosenPictureIsShownStretchedOverTheFrame()
     QFETCH(QString, file);
     QFETCH(QString, format);
 
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.newCase();
     const QString path = WritePicture(program.folder, file, qPrintable(format));
@@ -462,7 +445,7 @@ void TestPages1To3::chosenPictureIsShownStretchedOverTheFrame()
 
 void TestPages1To3::cancelKeepsPathPictureAndStoredCase()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.newCase();
     const QString path = WritePicture(program.folder, "face.bmp", "BMP");
@@ -479,7 +462,7 @@ void TestPages1To3::cancelKeepsPathPictureAndStoredCase()
 
 void TestPages1To3::fileThatIsNoPictureGivesTheMessageAndItsPathIsStored()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.newCase();
     program.setPhotograph(WritePicture(program.folder, "face.bmp", "BMP"));
@@ -511,7 +494,7 @@ void TestPages1To3::doubleClickClearsPathAndPicture()
 {
     QFETCH(QString, clicked);
 
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.newCase();
     const QString path = WritePicture(program.folder, "face.bmp", "BMP");
@@ -530,7 +513,7 @@ void TestPages1To3::doubleClickClearsPathAndPicture()
 
 void TestPages1To3::frameFollowsTheCurrentCase()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     const QString face = WritePicture(program.folder, "face.bmp", "BMP");
     const QString gone = WritePicture(program.folder, "gone.bmp", "BMP");

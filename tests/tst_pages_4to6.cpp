@@ -1,54 +1,21 @@
 #include "bound_tables.h"
 #include "case_cursor.h"
-#include "case_schema.h"
-#include "case_store.h"
 #include "page4.h"
 #include "page5.h"
 #include "page6.h"
+#include "program.h"
 #include "qel.h"
-#include "test_folder.h"
 
 #include <QMdiSubWindow>
 #include <QtTest>
 
 namespace {
 
-// A store holding the given number of empty cases, then changed by the statements.
-void StoreCases(const TestFolder &folder, int cases, const QStringList &statements = {})
-{
-    {
-        CaseStore store(folder.path());
-        QVERIFY(store.open());
-    }
-    QStringList inserts;
-    for (int i = 0; i < cases; ++i)
-        for (const TableDef &table : CaseTables())
-            inserts << QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedName(table.name));
-    ExecOnFile(folder.storePath(), inserts + statements);
-}
-
-// The whole program in a fresh folder; message boxes are answered and logged.
-struct Program {
-    Program() : qel(folder.path()) {}
-
-    bool start()
-    {
-        if (!qel.Load())
-            return false;
-        qel.StartUp();
-        return true;
-    }
+// The program with the case walk and the pages of these tests at hand.
+struct PagesProgram : Program {
     void walk(CaseCursor::Step step) { qel.cursor().walk(step); }
     Page4 *page4() { return qel.page4(); }
     Page6 *page6() { return qel.page6(); }
-    QStringList stored(const QString &table, const QString &field) const
-    {
-        return StoredColumn(folder.storePath(), table, field);
-    }
-
-    MessageLog messages;
-    TestFolder folder;
-    Qel qel;
 };
 
 // Replaces the box's text by typing, as a user does.
@@ -93,7 +60,7 @@ private slots:
 
 void TestPages4To6::expensesAddUpAndFollowTheCase()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.walk(CaseCursor::Step::Add);
     Page6 *page = program.page6();
@@ -121,7 +88,7 @@ void TestPages4To6::expensesAddUpAndFollowTheCase()
 
 void TestPages4To6::billingAmountIsRetainerExpensesAndInitialRetainer()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.walk(CaseCursor::Step::Add);
     Page6 *page = program.page6();
@@ -144,7 +111,7 @@ void TestPages4To6::billingAmountIsRetainerExpensesAndInitialRetainer()
 
 void TestPages4To6::initialRetainerFollowsItsCase()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     Page6 *page = program.page6();
     page->showPage();
@@ -200,7 +167,7 @@ void TestPages4To6::invoiceButtonFollowsTheBillingAmount()
     QFETCH(QString, amount);
     QFETCH(bool, enabled);
 
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.walk(CaseCursor::Step::Add);
     Page6 *page = program.page6();
@@ -221,7 +188,7 @@ void TestPages4To6::invoiceButtonFollowsTheBillingAmount()
 
 void TestPages4To6::page4CopiesFollowTypingAndTheCase()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     Page4 *page4 = program.page4();
     Page6 *page6 = program.page6();
@@ -255,8 +222,8 @@ void TestPages4To6::page4CopiesFollowTypingAndTheCase()
 
 void TestPages4To6::recordCountFollowsTheDefendantCount()
 {
-    Program program;
-    StoreCases(program.folder, 2);
+    PagesProgram program;
+    StoreCases(program.folder, {"", ""});
     QVERIFY(program.start());
     QLineEdit *count = program.page6()->ui.txtCount;
     QTRY_COMPARE(count->text(), "2");
@@ -270,7 +237,7 @@ void TestPages4To6::recordCountFollowsTheDefendantCount()
 
 void TestPages4To6::notesBoxFillsPage5()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     Page5 *page = program.qel.page5();
     page->showPage();
@@ -284,7 +251,7 @@ void TestPages4To6::notesBoxFillsPage5()
 
 void TestPages4To6::courtCaptionHoldsItsBlankRuns()
 {
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     const Ui::Page4 &ui = program.page4()->ui;
     const QString blanks32(32, ' '), blanks31(31, ' '), blanks54(54, ' ');
@@ -315,8 +282,9 @@ void TestPages4To6::courtCaptionHoldsItsBlankRuns()
             const int from = label->x() + metrics.horizontalAdvance(text.left(i));
             const int to = label->x() + metrics.horizontalAdvance(text.left(i + 1));
             for (QLineEdit *box : boxes)
-                QVERIFY2(box->geometry().right() < from || box->x() >= to,
-                         qPrintable(QStringLiteral("%1 covers '%2'").arg(box->objectName(), text[i])));
+                QVERIFY2(
+                    box->geometry().right() < from || box->x() >= to,
+                    qPrintable(QStringLiteral("%1 covers '%2'").arg(box->objectName(), text[i])));
         }
         for (QLineEdit *box : boxes)
             QVERIFY(box->width() >= 40);
@@ -325,8 +293,8 @@ void TestPages4To6::courtCaptionHoldsItsBlankRuns()
 
 void TestPages4To6::statusPanelShowsTheStoredCase()
 {
-    Program program;
-    StoreCases(program.folder, 2,
+    PagesProgram program;
+    StoreCases(program.folder, {"", ""},
                {R"(UPDATE "Status" SET "Finished?" = 0, "Arrested?" = 1, "CaseStatus" = 'Hunting'
                    WHERE rowid = 1)",
                 R"(UPDATE "Status" SET "Finished?" = 1, "Arrested?" = 0, "CaseStatus" = 'Closed'
@@ -346,8 +314,8 @@ void TestPages4To6::statusPanelShowsTheStoredCase()
 
 void TestPages4To6::tallyIgnoresFillsFromMovingBetweenCases()
 {
-    Program program;
-    StoreCases(program.folder, 3,
+    PagesProgram program;
+    StoreCases(program.folder, {"", "", ""},
                {R"(UPDATE "Status" SET "Finished?" = 1 WHERE rowid <> 2)",
                 R"(UPDATE "Records" SET "TotalArrests" = '3')"});
     QVERIFY(program.start());
@@ -416,8 +384,8 @@ void TestPages4To6::tallyCountsTheClick()
     QFETCH(QString, totalCases);
     QFETCH(QString, result);
 
-    Program program;
-    StoreCases(program.folder, 1,
+    PagesProgram program;
+    StoreCases(program.folder, {""},
                {QStringLiteral(R"(UPDATE "Status" SET "Finished?" = %1)").arg(finished ? 1 : 0),
                 QStringLiteral(R"(UPDATE "Records" SET "TotalArrests" = '%1')").arg(tally)});
     QVERIFY(program.start());
@@ -485,7 +453,7 @@ void TestPages4To6::everyBoxIsStoredInItsFieldAndFilledBack()
     QFETCH(QString, table);
     QFETCH(QString, field);
 
-    Program program;
+    PagesProgram program;
     QVERIFY(program.start());
     program.walk(CaseCursor::Step::Add);
     CasePage *casePage = program.qel.page(page - 1);

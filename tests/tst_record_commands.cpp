@@ -1,11 +1,11 @@
 #include "bound_tables.h"
-#include "case_page.h"
 #include "case_schema.h"
 #include "command_state.h"
 #include "menus.h"
 #include "page1.h"
 #include "page3.h"
 #include "page6.h"
+#include "program.h"
 #include "qel.h"
 #include "record_commands.h"
 #include "test_folder.h"
@@ -14,12 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -38,22 +35,18 @@ const QList<Person> People{{"Ann", "Q", "Ames"}, {"Bea", "", "Bell"}, {"Cid", "R
 const QList<int> SaveSteps{10, 17, 24, 31, 41, 46, 58, 69, 72, 81, 91, 100};
 const QList<int> DeleteSteps{5, 11, 15, 22, 28, 33, 44, 51, 55, 61, 67, 73, 100};
 
-void StoreCases(const TestFolder &folder, qsizetype count)
+// The first count of People, one case each.
+void StorePeople(const TestFolder &folder, qsizetype count)
 {
-    {
-        CaseStore store(folder.path());
-        QVERIFY(store.open());
+    QStringList lastNames;
+    QStringList names;
+    for (const Person &person : People.first(count)) {
+        lastNames << person.last;
+        names << QStringLiteral(R"(UPDATE "Defendant" SET "First" = '%1', "Middle" = '%2' )"
+                                R"(WHERE "Last" = '%3')")
+                     .arg(person.first, person.middle, person.last);
     }
-    QStringList statements;
-    for (const Person &person : People.first(count))
-        for (const TableDef &table : CaseTables())
-            statements << (table.name == "Defendant"
-                               ? QStringLiteral(R"(INSERT INTO "Defendant" ("First", "Middle", )"
-                                                R"("Last") VALUES ('%1', '%2', '%3'))")
-                                     .arg(person.first, person.middle, person.last)
-                               : QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
-                                     .arg(QuotedName(table.name)));
-    ExecOnFile(folder.storePath(), statements);
+    StoreCases(folder, lastNames, names);
 }
 
 // The rows each of the thirteen case tables holds in the file.
@@ -73,44 +66,6 @@ QList<int> CaseRows(qsizetype cases)
 QStringList StoredLastNames(const TestFolder &folder)
 {
     return StoredColumn(folder.storePath(), "Defendant", "Last");
-}
-
-bool PageVisible(Qel &qel, int index)
-{
-    return qel.pageExists(index) && qel.page(index)->subWindow()->isVisible();
-}
-
-bool AllPagesHidden(Qel &qel)
-{
-    for (int index = 0; index < 6; ++index)
-        if (!qel.pageExists(index) || PageVisible(qel, index))
-            return false;
-    return true;
-}
-
-// The page the user sees on top: the last visible one in stacking order.
-int FrontPage(Qel &qel)
-{
-    const QList<QMdiSubWindow *> windows = qel.mdiArea()->subWindowList(QMdiArea::StackingOrder);
-    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
-        if (!(*window)->isVisible())
-            continue;
-        for (int index = 0; index < 6; ++index)
-            if (qel.pageExists(index) && qel.page(index)->subWindow() == *window)
-                return index;
-    }
-    return -1;
-}
-
-bool Enabled(QAction *command)
-{
-    return command && command->isEnabled();
-}
-
-bool NextTick(Qel &qel)
-{
-    QSignalSpy tick(&qel.Timer2, &QTimer::timeout);
-    return tick.wait(2000);
 }
 
 QString ShownLastName(Qel &qel)
@@ -157,11 +112,9 @@ private slots:
 
 void TestRecordCommands::newCaseLeavesTheEmptyState()
 {
-    TestFolder folder;
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     QTRY_VERIFY(AllPagesHidden(qel));
 
     qel.records().NewCase();
@@ -178,17 +131,15 @@ void TestRecordCommands::newCaseLeavesTheEmptyState()
     QVERIFY(NextTick(qel));
     QVERIFY(!Enabled(qel.Toolbar1->button(PreviousPageButton)));
     QVERIFY(PageVisible(qel, 0));
-    QCOMPARE(StoredCaseRows(folder), CaseRows(0));
+    QCOMPARE(StoredCaseRows(program.folder), CaseRows(0));
 }
 
 void TestRecordCommands::newCaseTurnsBackToPage1AndStoresNothingYet()
 {
-    TestFolder folder;
-    StoreCases(folder, 2);
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    StorePeople(program.folder, 2);
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     for (int turn = 0; turn < 3; ++turn)
         qel.state().NextPage();
     QCOMPARE(FrontPage(qel), 3);
@@ -206,7 +157,7 @@ void TestRecordCommands::newCaseTurnsBackToPage1AndStoresNothingYet()
     QVERIFY(ShownLastName(qel).isEmpty());
     QVERIFY(!qel.page1()->ui.txtLast->isReadOnly());
     QVERIFY(!Enabled(qel.menus().mnuLastP));
-    QCOMPARE(StoredCaseRows(folder), CaseRows(2));
+    QCOMPARE(StoredCaseRows(program.folder), CaseRows(2));
 
     qel.state().NextPage();
     QCOMPARE(qel.state().CurrentPage, 1);
@@ -215,12 +166,10 @@ void TestRecordCommands::newCaseTurnsBackToPage1AndStoresNothingYet()
 
 void TestRecordCommands::saveCaseStoresTheCaseAndTheTallyAndStepsTheBar()
 {
-    TestFolder folder;
-    StoreCases(folder, 1);
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    StorePeople(program.folder, 1);
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     qel.records().NewCase();
     qel.page1()->ui.txtLast->setText("Bell");
     qel.page6()->ui.txtCasesFinished->setText("4");
@@ -243,11 +192,11 @@ void TestRecordCommands::saveCaseStoresTheCaseAndTheTallyAndStepsTheBar()
         QVERIFY(!Enabled(qel.Toolbar1->button(PreviousPageButton)));
         QVERIFY(Enabled(qel.menus().mnuDeleteRecord));
         // The second save finds nothing new to store.
-        QCOMPARE(StoredCaseRows(folder), CaseRows(2));
-        QCOMPARE(StoredLastNames(folder), QStringList({"Ames", "Bell"}));
-        QCOMPARE(StoredColumn(folder.storePath(), "Records", "TotalArrests"), QStringList{"4"});
+        QCOMPARE(StoredCaseRows(program.folder), CaseRows(2));
+        QCOMPARE(StoredLastNames(program.folder), QStringList({"Ames", "Bell"}));
+        QCOMPARE(program.stored("Records", "TotalArrests"), QStringList{"4"});
     }
-    QVERIFY(messages.messages().empty());
+    QVERIFY(program.messages.messages().empty());
 }
 
 void TestRecordCommands::deleteCase_data()
@@ -305,12 +254,10 @@ void TestRecordCommands::deleteCase()
     QFETCH(QString, shown);
     QFETCH(QString, shownAfterNext);
     QFETCH(bool, emptyState);
-    TestFolder folder;
-    StoreCases(folder, stored);
-    MessageLog messages(answer);
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program(answer);
+    StorePeople(program.folder, stored);
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     for (int move = 0; move < moves; ++move)
         qel.records().NextCase();
     if (pending)
@@ -319,15 +266,15 @@ void TestRecordCommands::deleteCase()
 
     ProgressWatch watch(qel);
     qel.records().DeleteCase();
-    QCOMPARE(messages.prompts(), QStringList{question});
-    QCOMPARE(messages.messages().front().style, 36);
-    QCOMPARE(messages.messages().front().title, QStringLiteral("Delete"));
+    QCOMPARE(program.messages.prompts(), QStringList{question});
+    QCOMPARE(program.messages.messages().front().style, 36);
+    QCOMPARE(program.messages.messages().front().title, QStringLiteral("Delete"));
     QCOMPARE(qel.state().SharedChoice, answer);
     QVERIFY(qel.Status->text().isEmpty());
     QVERIFY(qel.ProgressBar1->isHidden());
     QCOMPARE(ShownLastName(qel), shown);
-    QCOMPARE(StoredLastNames(folder), remaining);
-    QCOMPARE(StoredCaseRows(folder), CaseRows(remaining.size()));
+    QCOMPARE(StoredLastNames(program.folder), remaining);
+    QCOMPARE(StoredCaseRows(program.folder), CaseRows(remaining.size()));
     if (answer == 6) {
         QCOMPARE(watch.values, DeleteSteps);
         const QString name = question.mid(15, question.size() - 17);
@@ -352,21 +299,19 @@ void TestRecordCommands::deleteCase()
     }
     qel.records().NextCase();
     QCOMPARE(ShownLastName(qel), shownAfterNext);
-    QCOMPARE(StoredLastNames(folder), remaining);
+    QCOMPARE(StoredLastNames(program.folder), remaining);
 }
 
 void TestRecordCommands::deletingTheOnlyCaseEntersTheEmptyStateAndNewStillWorks()
 {
-    TestFolder folder;
-    StoreCases(folder, 1);
-    MessageLog messages(6);
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program(6);
+    StorePeople(program.folder, 1);
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     QVERIFY(qel.page3()->ui.cmdPrint->isEnabled());
 
     qel.records().DeleteCase();
-    QCOMPARE(StoredCaseRows(folder), CaseRows(0));
+    QCOMPARE(StoredCaseRows(program.folder), CaseRows(0));
     QVERIFY(qel.state().NoRecords);
     QVERIFY(!qel.page3()->ui.cmdPrint->isEnabled());
     for (QAction *item : qel.state().RecordMenuItems())
@@ -384,14 +329,14 @@ void TestRecordCommands::deletingTheOnlyCaseEntersTheEmptyStateAndNewStillWorks(
     QVERIFY(!qel.page3()->ui.cmdPrint->isEnabled());
     qel.page1()->ui.txtLast->setText("Dunn");
     qel.records().SaveCase();
-    QCOMPARE(StoredCaseRows(folder), CaseRows(1));
-    QCOMPARE(StoredLastNames(folder), QStringList{"Dunn"});
+    QCOMPARE(StoredCaseRows(program.folder), CaseRows(1));
+    QCOMPARE(StoredLastNames(program.folder), QStringList{"Dunn"});
 }
 
 void TestRecordCommands::theDeletingTextStandsWhileTheQuestionIsOpen()
 {
     TestFolder folder;
-    StoreCases(folder, 2);
+    StorePeople(folder, 2);
     Qel qel(folder.path());
     QVERIFY(qel.Load());
     qel.StartUp();
@@ -453,12 +398,10 @@ void TestRecordCommands::nextAndPreviousCase()
 {
     QFETCH(QString, steps);
     QFETCH(QString, shown);
-    TestFolder folder;
-    StoreCases(folder, 3);
-    MessageLog messages;
-    Qel qel(folder.path());
-    QVERIFY(qel.Load());
-    qel.StartUp();
+    Program program;
+    StorePeople(program.folder, 3);
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
     for (int turn = 0; turn < 5; ++turn)
         qel.state().NextPage();
 
@@ -476,8 +419,8 @@ void TestRecordCommands::nextAndPreviousCase()
     QCOMPARE(FrontPage(qel), 5);
     QVERIFY(watch.values.isEmpty());
     QVERIFY(qel.Status->text().isEmpty());
-    QCOMPARE(StoredLastNames(folder), QStringList({"Ames", "Bell", "Cole"}));
-    QCOMPARE(StoredCaseRows(folder), CaseRows(3));
+    QCOMPARE(StoredLastNames(program.folder), QStringList({"Ames", "Bell", "Cole"}));
+    QCOMPARE(StoredCaseRows(program.folder), CaseRows(3));
 }
 
 QTEST_MAIN(TestRecordCommands)

@@ -1,8 +1,8 @@
 #include "bound_tables.h"
 #include "case_page.h"
-#include "case_schema.h"
 #include "command_state.h"
 #include "page1.h"
+#include "program.h"
 #include "qel.h"
 #include "status_bar.h"
 #include "test_folder.h"
@@ -19,27 +19,10 @@
 
 namespace {
 
-void StoreCases(const TestFolder &folder, const QStringList &lastNames)
-{
-    {
-        CaseStore store(folder.path());
-        QVERIFY(store.open());
-    }
-    QStringList statements;
-    for (const QString &last : lastNames)
-        for (const TableDef &table : CaseTables())
-            statements << (table.name == "Defendant"
-                               ? QStringLiteral(R"(INSERT INTO "Defendant" ("Last") VALUES ('%1'))")
-                                     .arg(last)
-                               : QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
-                                     .arg(QuotedName(table.name)));
-    ExecOnFile(folder.storePath(), statements);
-}
-
 bool AnyPageVisible(Qel &qel)
 {
     for (int index = 0; index < 6; ++index)
-        if (qel.pageExists(index) && qel.page(index)->subWindow()->isVisible())
+        if (PageVisible(qel, index))
             return true;
     return false;
 }
@@ -210,7 +193,8 @@ void TestStartUp::toolbarShowsEveryButtonBeforeTheProgressBar()
     for (int number = 1; number <= Toolbar::ButtonCount; ++number) {
         QAction *button = qel.Toolbar1->button(number);
         if (!button->isSeparator())
-            QVERIFY2(qel.Toolbar1->widgetForAction(button)->isVisible(), qPrintable(button->toolTip()));
+            QVERIFY2(qel.Toolbar1->widgetForAction(button)->isVisible(),
+                     qPrintable(button->toolTip()));
     }
     QVERIFY(qel.ProgressBar1->x() > qel.Toolbar1->geometry().right());
 }

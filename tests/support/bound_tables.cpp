@@ -2,6 +2,7 @@
 
 #include "case_schema.h"
 #include "case_store.h"
+#include "test_folder.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -80,4 +81,22 @@ void ExecOnFile(const QString &storePath, const QStringList &statements)
         for (const QString &statement : statements)
             QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
     });
+}
+
+void StoreCases(const TestFolder &folder, const QStringList &lastNames,
+                const QStringList &extraStatements)
+{
+    {
+        CaseStore store(folder.path());
+        QVERIFY(store.open());
+    }
+    QStringList statements;
+    for (const QString &last : lastNames)
+        for (const TableDef &table : CaseTables())
+            statements << (table.name == "Defendant"
+                               ? QStringLiteral(R"(INSERT INTO "Defendant" ("Last") VALUES ('%1'))")
+                                     .arg(last)
+                               : QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                                     .arg(QuotedName(table.name)));
+    ExecOnFile(folder.storePath(), statements + extraStatements);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CaseStore;
+class TestFolder;
 
 // The thirteen case tables without the pages: one data control per table with a line box on
 // its first field, and the cursor over them.
@@ -34,3 +35,7 @@ QStringList StoredColumn(const QString &storePath, const QString &table, const Q
 int StoredRowCount(const QString &storePath, const QString &table);
 // Runs statements on the file over a connection of its own.
 void ExecOnFile(const QString &storePath, const QStringList &statements);
+// A store holding one case a last name, in order: the name in its Defendant row, every other
+// table an empty row; then the extra statements run on it.
+void StoreCases(const TestFolder &folder, const QStringList &lastNames,
+                const QStringList &extraStatements = {});
