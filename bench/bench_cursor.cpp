@@ -8,6 +8,8 @@
 //   bench_cursor --memory FOLDER   (run by the bench itself) opens FOLDER's store, walks to the
 //                                  last and the first case and prints its peak memory in kB
 
+#include "bench_figures.h"
+#include "bench_store.h"
 #include "bound_label.h"
 #include "case_cursor.h"
 #include "case_schema.h"
@@ -17,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -26,8 +27,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -41,24 +40,6 @@ constexpr int SmallStore = 10000;
 constexpr int LargeStore = 100000;
 
 QTextStream out(stdout);
-
-// Milliseconds of each repetition.
-using Samples = std::vector<double>;
-
-double Percentile(Samples samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    const auto rank = std::size_t(std::ceil(fraction * double(samples.size())));
-    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
-}
-
-template <class Body> double Milliseconds(Body &&body)
-{
-    QElapsedTimer timer;
-    timer.start();
-    body();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 long PeakMemoryKb()
 {
@@ -153,34 +134,6 @@ private:
     CaseCursor m_cursor;
 };
 
-bool Generate(const QString &folder, int cases)
-{
-    QProcess generator;
-    generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    generator.start(QDir(QCoreApplication::applicationDirPath()).filePath("generate_store"),
-                    {folder, QString::number(cases)});
-    if (!generator.waitForFinished(-1) || generator.exitStatus() != QProcess::NormalExit ||
-        generator.exitCode() != 0) {
-        QTextStream(stderr) << "bench_cursor: " << generator.program()
-                            << " did not make the store (build the generate_store target)\n";
-        return false;
-    }
-    out << generator.readAllStandardOutput();
-    out.flush();
-    return true;
-}
-
-bool CopyStore(const QString &from, const QString &to)
-{
-    const QString name = CaseStore::FileName;
-    if (!QDir().mkpath(to) || !QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)))
-        return false;
-    // A store left open elsewhere keeps its newest cases in the write-ahead log.
-    const QString wal = name + "-wal";
-    return !QFileInfo::exists(QDir(from).filePath(wal)) ||
-           QFile::copy(QDir(from).filePath(wal), QDir(to).filePath(wal));
-}
-
 int PrintMemory(const QString &folder)
 {
     PageBoxes boxes;
@@ -209,20 +162,6 @@ Memory MeasureMemory(const QString &folder)
     return {figures[0].toDouble() / 1024, figures[1].toDouble() / 1024};
 }
 
-void Row(const QString &what, const Samples &samples, const QString &goal = {}, double goalMs = 0)
-{
-    const double median = Percentile(samples, 0.5);
-    out << QStringLiteral("%1 %2 %3 %4   %5%6\n")
-               .arg(what, -40)
-               .arg(median, 9, 'f', 3)
-               .arg(Percentile(samples, 0.95), 9, 'f', 3)
-               .arg(Percentile(samples, 1.0), 9, 'f', 3)
-               .arg(goal)
-               .arg(goal.isEmpty()     ? QString()
-                    : median <= goalMs ? "  met"
-                                       : "  MISSED");
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -247,7 +186,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "bench_cursor: " << source << " holds no case store to copy\n";
         return 1;
     }
-    if (!Generate(small, SmallStore) || !Generate(large, LargeStore) ||
+    if (!GenerateStore(small, SmallStore) || !GenerateStore(large, LargeStore) ||
         (source == large && !CopyStore(large, timed)))
         return 1;
     const Memory smallMemory = MeasureMemory(small);
@@ -304,19 +243,20 @@ int main(int argc, char *argv[])
                .arg(cases)
                .arg(QFileInfo(path).size() / 1e6, 0, 'f', 1)
                .arg(boxes.count());
-    out << QStringLiteral("%1 %2 %3 %4   goal (median)\n")
-               .arg("", -40)
-               .arg("median", 9)
-               .arg("p95", 9)
-               .arg("max", 9);
-    Row(QStringLiteral("open: store + 14 data controls (x%1)").arg(Opens), opens, "<= 100 ms", 100);
-    Row("first count after open", firstCounts);
-    Row(QStringLiteral("walk(Next) (x%1)").arg(nexts.size()), nexts, "<= 2 ms", 2);
-    Row(QStringLiteral("walk(Previous) (x%1)").arg(previouses.size()), previouses, "<= 2 ms", 2);
-    Row(QStringLiteral("walk(First) from the last case (x%1)").arg(Repeats), firsts, "<= 2 ms", 2);
-    Row(QStringLiteral("walk(Last) from the first case (x%1)").arg(Repeats), lasts, "<= 2 ms", 2);
-    Row("count, kept", counts);
-    Row(QStringLiteral("save of one changed box (x%1)").arg(Repeats), saves, "<= 20 ms", 20);
+    PrintHeader(out);
+    PrintRow(out, QStringLiteral("open: store + 14 data controls (x%1)").arg(Opens), opens,
+             "<= 100 ms", 100);
+    PrintRow(out, "first count after open", firstCounts);
+    PrintRow(out, QStringLiteral("walk(Next) (x%1)").arg(nexts.size()), nexts, "<= 2 ms", 2);
+    PrintRow(out, QStringLiteral("walk(Previous) (x%1)").arg(previouses.size()), previouses,
+             "<= 2 ms", 2);
+    PrintRow(out, QStringLiteral("walk(First) from the last case (x%1)").arg(Repeats), firsts,
+             "<= 2 ms", 2);
+    PrintRow(out, QStringLiteral("walk(Last) from the first case (x%1)").arg(Repeats), lasts,
+             "<= 2 ms", 2);
+    PrintRow(out, "count, kept", counts);
+    PrintRow(out, QStringLiteral("save of one changed box (x%1)").arg(Repeats), saves, "<= 20 ms",
+             20);
 
     out << QStringLiteral("\nPeak memory (VmHWM, MB)     boxes only   store open, last, first\n");
     for (const auto &[cases, memory] :
