@@ -14,6 +14,9 @@
 namespace {
 
 const QByteArray SqliteHeader("SQLite format 3\0", 16);
+const QString WriteFailedText =
+    QStringLiteral("The case file %1 could not be written: %2\n\nNothing of this step was "
+                   "stored; the pages show the case as it was before it.");
 
 QString NextConnectionName()
 {
@@ -169,20 +172,52 @@ bool CaseStore::addMissingTablesAndFields()
 bool CaseStore::beginWrite()
 {
     if (m_writeDepth++ > 0)
-        return true;
-    m_writeFailed = !database().transaction();
-    return !m_writeFailed;
+        return writable();
+    m_writeFailed = false;
+    if (!database().transaction())
+        markWriteFailed(database().lastError().text());
+    return writable();
+}
+
+void CaseStore::markWriteFailed(const QString &error)
+{
+    if (!m_writeFailed)
+        m_writeError = error;
+    m_writeFailed = true;
+}
+
+bool CaseStore::enlisted(const QObject *control) const
+{
+    for (const Participant &participant : m_participants)
+        if (participant.control == control)
+            return true;
+    return false;
+}
+
+void CaseStore::enlist(QObject *control, std::function<void()> restore)
+{
+    if (inWrite() && !enlisted(control))
+        m_participants.push_back({control, std::move(restore)});
 }
 
 bool CaseStore::endWrite()
 {
     if (m_writeDepth == 0 || --m_writeDepth > 0)
         return true;
-    if (m_writeFailed)
-        return false;
     QSqlDatabase db = database();
-    if (db.commit())
+    if (!m_writeFailed && db.commit()) {
+        m_participants.clear();
         return true;
+    }
+    markWriteFailed(db.lastError().text());
     db.rollback();
+    std::vector<Participant> touched;
+    touched.swap(m_participants);
+    for (auto participant = touched.rbegin(); participant != touched.rend(); ++participant)
+        if (participant->control)
+            participant->restore();
+    m_writeFailed = false;
+    if (m_onWriteFailure)
+        m_onWriteFailure(WriteFailedText.arg(QDir::toNativeSeparators(m_path), m_writeError));
     return false;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
+#include <vector>
 
 // The one case file, qel_221.dat in the program's folder, and the connection every data
 // control of the run shares.
@@ -22,9 +25,22 @@ public:
     QString path() const { return m_path; }
     QSqlDatabase database() const;
 
-    // Nested write scopes share one transaction: the outermost one commits.
+    // Nested write scopes share one transaction: the outermost one commits. A scope's writes
+    // land whole or not at all: after one failed write nothing more is written in it, and
+    // every data control it touched goes back to where it stood, its boxes as they were.
     bool beginWrite();
     bool endWrite();
+    bool inWrite() const { return m_writeDepth > 0; }
+    bool writable() const { return !m_writeFailed; }
+    void markWriteFailed(const QString &error);
+    bool enlisted(const QObject *control) const;
+    void enlist(QObject *control, std::function<void()> restore);
+
+    // Told, in words for the user, when a scope's writes did not land.
+    void setWriteFailureHandler(std::function<void(const QString &)> handler)
+    {
+        m_onWriteFailure = std::move(handler);
+    }
 
 private:
     bool checkExistingFile();
@@ -36,8 +52,16 @@ private:
     QString m_path;
     QString m_connection;
     QString m_error;
+    struct Participant {
+        QPointer<QObject> control;
+        std::function<void()> restore;
+    };
+
     int m_writeDepth = 0;
     bool m_writeFailed = false;
+    QString m_writeError;
+    std::vector<Participant> m_participants;
+    std::function<void(const QString &)> m_onWriteFailure;
 };
 
 // A write scope: everything written while it lives lands together or not at all.

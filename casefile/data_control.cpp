@@ -4,6 +4,7 @@
 #include "case_schema.h"
 #include "case_store.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QWidget>
 #include <limits>
@@ -89,17 +90,26 @@ bool DataControl::atBeginning()
 
 bool DataControl::first()
 {
-    return isOpen() && leaveRow() && moveTo(*m_after, BeforeAllRows) == Found::Row;
+    if (!isOpen())
+        return false;
+    enlist();
+    return leaveRow() && moveTo(*m_after, BeforeAllRows) == Found::Row;
 }
 
 bool DataControl::last()
 {
-    return isOpen() && leaveRow() && moveTo(*m_before, AfterAllRows) == Found::Row;
+    if (!isOpen())
+        return false;
+    enlist();
+    return leaveRow() && moveTo(*m_before, AfterAllRows) == Found::Row;
 }
 
 bool DataControl::next()
 {
-    if (!isOpen() || m_position == Position::AfterLast || !leaveRow())
+    if (!isOpen() || m_position == Position::AfterLast)
+        return false;
+    enlist();
+    if (!leaveRow())
         return false;
     const bool fromBeginning = m_position == Position::BeforeFirst;
     return step(*m_after, fromBeginning ? BeforeAllRows : m_rowId, fromBeginning,
@@ -108,7 +118,10 @@ bool DataControl::next()
 
 bool DataControl::previous()
 {
-    if (!isOpen() || m_position == Position::BeforeFirst || !leaveRow())
+    if (!isOpen() || m_position == Position::BeforeFirst)
+        return false;
+    enlist();
+    if (!leaveRow())
         return false;
     const bool fromEnd = m_position == Position::AfterLast;
     return step(*m_before, fromEnd ? AfterAllRows : m_rowId, fromEnd, Position::BeforeFirst);
@@ -133,7 +146,10 @@ bool DataControl::step(QSqlQuery &query, qint64 from, bool fromOutside, Position
 
 bool DataControl::add()
 {
-    if (!isOpen() || !leaveRow())
+    if (!isOpen())
+        return false;
+    enlist();
+    if (!leaveRow())
         return false;
     m_positionBeforeAdd = m_position;
     m_rowIdBeforeAdd = m_rowId;
@@ -145,6 +161,7 @@ bool DataControl::commit()
 {
     if (!isOpen())
         return false;
+    enlist();
     if (m_position == Position::Pending)
         return insertPending();
     if (m_position != Position::Row)
@@ -156,6 +173,7 @@ bool DataControl::remove()
 {
     if (!isOpen())
         return false;
+    enlist();
     if (m_position == Position::Pending) {
         if (m_positionBeforeAdd == Position::Row &&
             moveTo(*m_byRow, m_rowIdBeforeAdd) == Found::Row)
@@ -167,10 +185,11 @@ bool DataControl::remove()
     if (m_position != Position::Row)
         return false;
     StoreTransaction transaction(*m_store);
+    enlist();
     QSqlQuery query(m_store->database());
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedName(m_table)));
     query.addBindValue(m_rowId);
-    if (!query.exec() || query.numRowsAffected() != 1)
+    if (!execWrite(query) || query.numRowsAffected() != 1)
         return false;
     if (m_count > 0)
         --m_count;
@@ -220,6 +239,7 @@ DataControl::Found DataControl::moveTo(QSqlQuery &query, qint64 rowId)
 bool DataControl::insertPending()
 {
     StoreTransaction transaction(*m_store);
+    enlist();
     QSqlQuery query(m_store->database());
     const QStringList columns = fields(false);
     if (columns.isEmpty()) {
@@ -235,7 +255,7 @@ bool DataControl::insertPending()
         for (const QVariant &value : boxValues(false))
             query.addBindValue(value);
     }
-    if (!query.exec())
+    if (!execWrite(query))
         return false;
     m_rowId = query.lastInsertId().toLongLong();
     m_position = Position::Row;
@@ -248,6 +268,7 @@ bool DataControl::insertPending()
 bool DataControl::writeChanges()
 {
     StoreTransaction transaction(*m_store);
+    enlist();
     QStringList assignments;
     for (const QString &column : fields(true))
         assignments << QuotedName(column) + QStringLiteral(" = ?");
@@ -257,10 +278,53 @@ bool DataControl::writeChanges()
     for (const QVariant &value : boxValues(true))
         query.addBindValue(value);
     query.addBindValue(m_rowId);
-    if (!query.exec())
+    if (!execWrite(query))
         return false;
     clearChanges();
     return true;
+}
+
+bool DataControl::execWrite(QSqlQuery &query)
+{
+    // After one failed write the scope stores nothing more: its writes land whole or not at all.
+    if (!m_store->writable())
+        return false;
+    if (query.exec())
+        return true;
+    m_store->markWriteFailed(query.lastError().text());
+    return false;
+}
+
+void DataControl::enlist()
+{
+    if (!m_store->inWrite() || m_store->enlisted(this))
+        return;
+    Snapshot snapshot{m_position, m_rowId, m_positionBeforeAdd, m_rowIdBeforeAdd, m_count, {}, {}};
+    for (const Binding &binding : m_bindings) {
+        snapshot.values << (binding.box ? BoxValue(binding.box) : QVariant());
+        snapshot.dirty.push_back(binding.dirty);
+    }
+    m_store->enlist(this, [this, snapshot] { restore(snapshot); });
+}
+
+void DataControl::restore(const Snapshot &snapshot)
+{
+    m_position = snapshot.position;
+    m_rowId = snapshot.rowId;
+    m_positionBeforeAdd = snapshot.positionBeforeAdd;
+    m_rowIdBeforeAdd = snapshot.rowIdBeforeAdd;
+    m_count = snapshot.count;
+    const bool locked = !onRow();
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+        Binding &binding = m_bindings[i];
+        if (!binding.box || binding.column < 0)
+            continue;
+        binding.filling = true;
+        SetBoxValue(binding.box, snapshot.values[int(i)]);
+        binding.filling = false;
+        binding.dirty = snapshot.dirty[i];
+        SetBoxLocked(binding.box, binding.lockedByDesign || locked);
+    }
 }
 
 void DataControl::showBlank(Position position)

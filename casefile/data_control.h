@@ -54,6 +54,21 @@ private:
 
     enum class Found { Row, NoRow, Failed };
 
+    // Where the table stood and what its boxes showed, to go back to when a write scope fails.
+    struct Snapshot {
+        Position position;
+        qint64 rowId;
+        Position positionBeforeAdd;
+        qint64 rowIdBeforeAdd;
+        int count;
+        QVariantList values;
+        std::vector<bool> dirty;
+    };
+
+    void enlist();
+    void restore(const Snapshot &snapshot);
+    bool execWrite(QSqlQuery &query);
+
     bool leaveRow();
     bool step(QSqlQuery &query, qint64 from, bool fromOutside, Position pastTheRows);
     Found moveTo(QSqlQuery &query, qint64 rowId);

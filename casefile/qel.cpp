@@ -107,6 +107,7 @@ void Qel::buildStrips()
 
     Picture2 = Strip(central, twips(270));
     Status = new BoundLabel(Picture2);
+    Status->setTextFormat(Qt::PlainText);
     Status->move(twips(120), 0);
     // The status line is as wide as its one line of text.
     connect(Status, &BoundLabel::textChanged, Status, &QLabel::adjustSize);
@@ -122,6 +123,8 @@ void Qel::buildStrips()
 
 bool Qel::OpenStore()
 {
+    m_store->setWriteFailureHandler(
+        [](const QString &text) { MsgBox(text, MsgBoxStyle::Critical); });
     if (!m_store->open()) {
         MsgBox(m_store->errorText(), MsgBoxStyle::Critical);
         return false;
