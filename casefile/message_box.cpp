@@ -59,6 +59,8 @@ int MsgBox(const QString &prompt, int style, const QString &title)
         return Responder()(prompt, style, caption);
     QMessageBox box(IconOf(style), caption, prompt, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // Prompts carry names and paths as typed.
+    box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonChoice> choices = ButtonsOf(style);
     for (const ButtonChoice &choice : choices)
         box.addButton(choice.button);

@@ -44,7 +44,7 @@ void RecordCommands::NewCase()
     m_qel.cursor().walk(CaseCursor::Step::Add);
     turnToFirstPage();
     m_qel.state().EnableRecordCommands();
-    m_qel.Status->clear();
+    m_qel.Status->setText(QString());
 }
 
 void RecordCommands::SaveCase()
@@ -64,7 +64,7 @@ void RecordCommands::SaveCase()
     SetCommandEnabled(m_qel.menus().mnuLastP, false);
     SetCommandEnabled(m_qel.Toolbar1->button(PreviousPageButton), false);
     SetCommandEnabled(m_qel.menus().mnuDeleteRecord, true);
-    m_qel.Status->clear();
+    m_qel.Status->setText(QString());
 }
 
 void RecordCommands::DeleteCase()
@@ -88,7 +88,7 @@ void RecordCommands::DeleteCase()
     }
     if (m_qel.cursor().count() <= 0)
         state.EnterEmptyState(true);
-    m_qel.Status->clear();
+    m_qel.Status->setText(QString());
 }
 
 void RecordCommands::NextCase()

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 frmStart::frmStart(const QString &programFolder)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_programFolder(programFolder),
@@ -28,5 +30,12 @@ void frmStart::Load()
 
 void frmStart::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(rect(), m_picture);
+    // No caption, but the fixed border of a dialog around the picture.
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_picture);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = 2;
+    frame.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
 }

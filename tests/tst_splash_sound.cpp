@@ -19,9 +19,12 @@ void Record(QtMsgType, const QMessageLogContext &, const QString &message)
     Logged << message;
 }
 
+// The picture inside the splash's border.
 QImage Face(const QImage &image)
 {
-    return image.convertToFormat(QImage::Format_RGB32);
+    constexpr int border = 2;
+    return image.convertToFormat(QImage::Format_RGB32)
+        .copy(image.rect().adjusted(border, border, -border, -border));
 }
 
 } // namespace
@@ -61,7 +64,10 @@ void SplashSound::splashShowsItsPictureForFourSeconds()
     QPointer<frmStart> splash = new frmStart(m_folder.path());
     splash->Load();
     QVERIFY(splash->isVisible());
-    QCOMPARE(Face(splash->grab().toImage()), Face(QImage(":/images/splash.png")));
+    const QImage shownFace = Face(splash->grab().toImage());
+    QCOMPARE(shownFace, Face(QImage(":/images/splash.png")));
+    // Round it, the fixed border of a dialog.
+    QVERIFY(splash->grab().toImage().pixel(0, 0) != QImage(":/images/splash.png").pixel(0, 0));
     QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 6000);
     // A coarse timer may fire up to 5% early.
     QVERIFY(shown.elapsed() >= 3800);
