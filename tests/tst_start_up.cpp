@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -40,6 +41,7 @@ class TestStartUp : public QObject {
     Q_OBJECT
 private slots:
     void secondCopyEndsAtOnceWithoutAWord();
+    void lockLeftByACrashedCopyDoesNotStopTheNextStart();
     void storeThatCannotBeUsedIsNamedAndTheProgramEnds();
     void startUpShowsTheFirstCaseHalfASecondAfterTheWindow();
     void startUpWithAnEmptyStoreEntersTheEmptyState();
@@ -61,6 +63,31 @@ void TestStartUp::secondCopyEndsAtOnceWithoutAWord()
     QVERIFY(!second.Load());
     QVERIFY(!second.isVisible());
     QVERIFY(first.isVisible());
+    QVERIFY(messages.messages().empty());
+}
+
+void TestStartUp::lockLeftByACrashedCopyDoesNotStopTheNextStart()
+{
+    TestFolder folder;
+    // A real copy of the program in the folder takes the lock and is killed outright.
+    const QString program = folder.file("varrow");
+    QVERIFY(QFile::copy(qEnvironmentVariable("VARROW_TEST_BIN") + "/varrow", program));
+    QProcess crashed;
+    crashed.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    crashed.start(program);
+    QVERIFY(crashed.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.file("qel_221.lock")), 10000);
+    {
+        Qel whileItRuns(folder.path());
+        QVERIFY(!whileItRuns.Load());
+    }
+    crashed.kill();
+    QVERIFY(crashed.waitForFinished());
+    QVERIFY(QFile::exists(folder.file("qel_221.lock")));
+
+    MessageLog messages;
+    Qel qel(folder.path());
+    QVERIFY(qel.Load());
     QVERIFY(messages.messages().empty());
 }
 
