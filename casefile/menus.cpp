@@ -4,6 +4,7 @@
 #include "edit_commands.h"
 #include "qel.h"
 #include "record_commands.h"
+#include "set_password.h"
 #include "status_bar.h"
 #include "toolbar.h"
 #include "toolbar_customize.h"
@@ -232,6 +233,12 @@ void QelMenus::connectOperations()
     connectViewItem(mnuVtool1, &QelMenus::ToggleToolBar);
 
     connect(mnuCust, &QAction::triggered, this, &QelMenus::CustomizeToolbar);
+    // Modal over the main window; the command returns at once and the dialog goes when it closes.
+    connect(mnuPasswords, &QAction::triggered, this, [this] {
+        auto dialog = new SetPassword(m_qel.store(), &m_qel);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
 
     Twin(mnuNew0, mnuNew);
     Twin(mnuAddins0, mnuAddins);

@@ -14,6 +14,7 @@
 #include "page4.h"
 #include "page5.h"
 #include "page6.h"
+#include "password_gate.h"
 #include "program_sound.h"
 #include "record_commands.h"
 #include "shortcut_override_filter.h"
@@ -150,6 +151,12 @@ void Qel::StartUp()
     if (m_startedUp)
         return;
     m_startedUp = true;
+    // Without the right password the program ends here: nothing is saved, no sound plays.
+    if (!PasswordGate(Pass->text(), this)) {
+        m_closing = true;
+        emit ended();
+        return;
+    }
     Timer1.stop();
     Timer2.start();
     Status->setText(LoadingText);

@@ -85,7 +85,7 @@ public:
 signals:
     // Before the shut-down's first step: open tool windows close and write their lists.
     void closing();
-    // The shut-down is done: the program ends.
+    // The program ends: after the shut-down, or when the start-up password was not given.
     void ended();
 
 protected:

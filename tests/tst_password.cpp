@@ -1,0 +1,523 @@
+#include "bound_tables.h"
+#include "case_page.h"
+#include "menus.h"
+#include "page1.h"
+#include "password_hash.h"
+#include "password_prompt.h"
+#include "program.h"
+#include "qel.h"
+#include "set_password.h"
+#include "test_folder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString SetPasswordSql(const QString &value)
+{
+    return QStringLiteral(R"(UPDATE "Security" SET "Password" = '%1')").arg(value);
+}
+
+// One program folder that the program is started in, ended and started in again.
+struct Desk {
+    MessageLog messages;
+    TestFolder folder;
+    std::unique_ptr<Qel> qel;
+    QObject context;
+
+    explicit Desk(const QStringList &statements = {}) { StoreCases(folder, {"Lee"}, statements); }
+    bool start()
+    {
+        qel = std::make_unique<Qel>(folder.path());
+        if (!qel->Load())
+            return false;
+        qel->StartUp();
+        return true;
+    }
+    QString stored() const
+    {
+        return StoredColumn(folder.storePath(), "Security", "Password").value(0);
+    }
+    // What the store's files hold, every byte, upper-cased.
+    QByteArray fileBytes() const
+    {
+        QByteArray bytes;
+        for (const QFileInfo &file : QDir(folder.path()).entryInfoList({"qel_221.dat*"})) {
+            QFile data(file.filePath());
+            if (data.open(QIODevice::ReadOnly))
+                bytes += data.readAll();
+        }
+        return bytes.toUpper();
+    }
+    // Runs the body on the start-up prompt once it is open; a prompt the body leaves open is
+    // cancelled, so that a failing test ends instead of waiting for a person.
+    void atPrompt(std::function<void(Password &)> body)
+    {
+        auto poll = new QTimer(&context);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, body] {
+            QPointer<Password> prompt = qobject_cast<Password *>(QApplication::activeModalWidget());
+            if (!prompt)
+                return;
+            poll->stop();
+            body(*prompt);
+            if (prompt && prompt->isVisible())
+                prompt->reject();
+        });
+        poll->start();
+    }
+    SetPassword *openChangeDialog()
+    {
+        qel->menus().mnuPasswords->trigger();
+        return qobject_cast<SetPassword *>(QApplication::activeModalWidget());
+    }
+};
+
+void TypeAndEnter(QLineEdit *box, const QString &text)
+{
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void FillIn(SetPassword &dialog, const QString &oldPassword, const QString &newPassword,
+            const QString &again)
+{
+    QTest::keyClicks(dialog.Text1, oldPassword);
+    QTest::keyClicks(dialog.Text2, newPassword);
+    QTest::keyClicks(dialog.Text3, again);
+}
+
+bool IsError(const MessageLog::Message &message, const QString &prompt)
+{
+    return message.prompt == prompt && message.style == 16 && message.title == "Error";
+}
+
+bool FocusedAndAllSelected(QLineEdit *box)
+{
+    return box->hasFocus() && box->selectedText() == box->text() &&
+           (box->text().isEmpty() || box->selectionStart() == 0);
+}
+
+} // namespace
+
+class TestPassword : public QObject {
+    Q_OBJECT
+private slots:
+    void matchRule_data();
+    void matchRule();
+    void hashedFormIsFreshlySaltedEveryTime();
+
+    void noPasswordStartsWithoutAPrompt();
+    void promptOpensBeforeTheFirstCaseAndThePoller();
+    void promptRefusesAndTakesTheNextTry_data();
+    void promptRefusesAndTakesTheNextTry();
+    void leavingThePromptEndsTheProgramWithoutSaving_data();
+    void leavingThePromptEndsTheProgramWithoutSaving();
+
+    void setPasswordIsAskedFromTheNextStartOn();
+    void oldPasswordIsCheckedIgnoringLetterCase();
+    void unequalNewPasswordsAreRefused_data();
+    void unequalNewPasswordsAreRefused();
+    void onlyEnterInTheReEnterBoxActsAsOk();
+    void leavingTheDialogKeepsTheStoredValue_data();
+    void leavingTheDialogKeepsTheStoredValue();
+    void emptyNewPasswordRemovesThePassword();
+    void clearTextPasswordOfAnEarlierFileIsAcceptedUntilChanged();
+    void passwordThatCannotBeStoredIsToldAndTheDialogStays_data();
+    void passwordThatCannotBeStoredIsToldAndTheDialogStays();
+};
+
+void TestPassword::matchRule_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("matches");
+
+    const QString hashed = *HashPassword("Secret");
+    QTest::newRow("hashed, as set") << hashed << "Secret" << true;
+    QTest::newRow("hashed, other letter case") << hashed << "sECRET" << true;
+    QTest::newRow("hashed, leading blank") << hashed << " Secret" << false;
+    QTest::newRow("hashed, trailing blank") << hashed << "Secret " << false;
+    QTest::newRow("hashed, empty") << hashed << "" << false;
+    QTest::newRow("hashed, other text") << hashed << "Secrets" << false;
+    QTest::newRow("hashed, the stored text itself") << hashed << hashed << false;
+    QTest::newRow("clear, other letter case") << "Secret"
+                                              << "SECRET" << true;
+    QTest::newRow("clear, trailing blank") << "Secret"
+                                           << "Secret " << false;
+    QTest::newRow("clear, empty") << "Secret"
+                                  << "" << false;
+    QTest::newRow("none, empty") << ""
+                                 << "" << true;
+    QTest::newRow("none, some text") << ""
+                                     << "Secret" << false;
+}
+
+void TestPassword::matchRule()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, matches);
+    QCOMPARE(PasswordMatches(typed, stored), matches);
+}
+
+void TestPassword::hashedFormIsFreshlySaltedEveryTime()
+{
+    const QString first = *HashPassword("Secret");
+    const QString second = *HashPassword("Secret");
+    QVERIFY(first != second);
+    for (const QString &stored : {first, second}) {
+        QVERIFY(stored.startsWith(PasswordHash::Marker));
+        QVERIFY(!stored.contains("secret", Qt::CaseInsensitive));
+        QVERIFY(PasswordMatches("SECRET", stored));
+    }
+}
+
+void TestPassword::noPasswordStartsWithoutAPrompt()
+{
+    Desk desk;
+    bool prompted = false;
+    desk.atPrompt([&prompted](Password &) { prompted = true; });
+    QVERIFY(desk.start());
+    QVERIFY(!prompted);
+    QVERIFY(desk.qel->Timer2.isActive());
+    QVERIFY(PageVisible(*desk.qel, 0));
+    QVERIFY(desk.messages.messages().empty());
+}
+
+void TestPassword::promptOpensBeforeTheFirstCaseAndThePoller()
+{
+    Desk desk({SetPasswordSql(*HashPassword("Secret"))});
+    bool pollerWhileAsked = true;
+    bool caseShownWhileAsked = true;
+    desk.atPrompt([&](Password &prompt) {
+        pollerWhileAsked = desk.qel->Timer2.isActive();
+        caseShownWhileAsked = PageVisible(*desk.qel, 0);
+        QCOMPARE(prompt.size(), QSize(359, 85));
+        QCOMPARE(prompt.pos(), QPoint(29, 56));
+        QVERIFY(prompt.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(prompt.Label1->text(), QStringLiteral("&Enter Password:"));
+        QCOMPARE(prompt.Label1->buddy(), prompt.Text1);
+        QCOMPARE(prompt.Text1->echoMode(), QLineEdit::Password);
+        QVERIFY(prompt.Text1->text().isEmpty());
+        QTRY_VERIFY(prompt.Text1->hasFocus());
+        QTest::keyClick(prompt.Text1, Qt::Key_Tab);
+        QVERIFY(prompt.Command1->hasFocus());
+        QTest::keyClick(prompt.Command1, Qt::Key_Tab);
+        QVERIFY(prompt.Command2->hasFocus());
+        QVERIFY(!prompt.Command1->isDefault() && !prompt.Command2->isDefault());
+        TypeAndEnter(prompt.Text1, "sEcReT");
+    });
+    QVERIFY(desk.start());
+    QVERIFY(!pollerWhileAsked);
+    QVERIFY(!caseShownWhileAsked);
+    QVERIFY(desk.qel->Timer2.isActive());
+    QVERIFY(PageVisible(*desk.qel, 0));
+    QCOMPARE(desk.qel->page1()->ui.txtLast->text(), QStringLiteral("Lee"));
+    QVERIFY(desk.messages.messages().empty());
+}
+
+void TestPassword::promptRefusesAndTakesTheNextTry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one more leading blank") << " Secret";
+    QTest::newRow("one more trailing blank") << "Secret ";
+    QTest::newRow("empty") << "";
+    QTest::newRow("other text") << "Secrets";
+}
+
+void TestPassword::promptRefusesAndTakesTheNextTry()
+{
+    QFETCH(QString, typed);
+    Desk desk({SetPasswordSql(*HashPassword("Secret"))});
+    bool refused = false;
+    desk.atPrompt([&](Password &prompt) {
+        QTest::keyClicks(prompt.Text1, typed);
+        QTest::mouseClick(prompt.Command2, Qt::LeftButton);
+        QVERIFY(prompt.isVisible());
+        QCOMPARE(int(desk.messages.messages().size()), 1);
+        QVERIFY(IsError(desk.messages.messages().front(), "Invalid Password!"));
+        QTRY_VERIFY(FocusedAndAllSelected(prompt.Text1));
+        QCOMPARE(prompt.Text1->text(), typed);
+        refused = true;
+        // Typing over the selection makes the second try.
+        TypeAndEnter(prompt.Text1, "secret");
+    });
+    QVERIFY(desk.start());
+    QVERIFY(refused);
+    QCOMPARE(int(desk.messages.messages().size()), 1);
+    QVERIFY(desk.qel->Timer2.isActive());
+}
+
+void TestPassword::leavingThePromptEndsTheProgramWithoutSaving_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestPassword::leavingThePromptEndsTheProgramWithoutSaving()
+{
+    QFETCH(bool, escape);
+    Desk desk({SetPasswordSql(*HashPassword("Secret"))});
+    std::unique_ptr<QSignalSpy> ended;
+    std::unique_ptr<QSignalSpy> closing;
+    desk.atPrompt([&](Password &prompt) {
+        ended = std::make_unique<QSignalSpy>(desk.qel.get(), &Qel::ended);
+        closing = std::make_unique<QSignalSpy>(desk.qel.get(), &Qel::closing);
+        // The first case is on the pages and changed, as if it had been shown and typed in.
+        desk.qel->page1()->ui.txtFirst->setText("Ann");
+        QTest::keyClicks(prompt.Text1, "Secret");
+        if (escape)
+            QTest::keyClick(prompt.Text1, Qt::Key_Escape);
+        else
+            QTest::mouseClick(prompt.Command1, Qt::LeftButton);
+    });
+    QVERIFY(desk.start());
+    QVERIFY(ended && closing);
+    QCOMPARE(ended->count(), 1);
+    QVERIFY(!desk.qel->Timer2.isActive());
+    QVERIFY(!PageVisible(*desk.qel, 0));
+    // The window going away afterwards runs no shut-down either: no save, no closing sound.
+    desk.qel->close();
+    QCOMPARE(closing->count(), 0);
+    QCOMPARE(ended->count(), 1);
+    QCOMPARE(StoredColumn(desk.folder.storePath(), "Defendant", "First"), QStringList{""});
+}
+
+void TestPassword::setPasswordIsAskedFromTheNextStartOn()
+{
+    Desk desk;
+    QVERIFY(desk.start());
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->size(), QSize(366, 172));
+    QCOMPARE(dialog->pos(), QPoint(76, 101));
+    QCOMPARE(dialog->palette().color(QPalette::Window), QColor(192, 192, 192));
+    for (QLineEdit *box : {dialog->Text1, dialog->Text2, dialog->Text3}) {
+        QCOMPARE(box->echoMode(), QLineEdit::Password);
+        QVERIFY(box->text().isEmpty());
+    }
+    // With no password the old-password box is off, and stays off at every tick.
+    QVERIFY(!dialog->Text1->isEnabled() && !dialog->Label1->isEnabled());
+    QTRY_VERIFY(dialog->Text2->hasFocus());
+    QVERIFY(QSignalSpy(&dialog->Timer1, &QTimer::timeout).wait(1000));
+    QVERIFY(!dialog->Text1->isEnabled() && !dialog->Label1->isEnabled());
+    FillIn(*dialog, "", "Secret", "Secret");
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    const QString first = desk.stored();
+    QVERIFY(first.startsWith(PasswordHash::Marker));
+
+    // The dialog reads the value afresh; the same password again is stored with a new salt.
+    dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->Text1->isEnabled() && dialog->Label1->isEnabled());
+    QVERIFY(QSignalSpy(&dialog->Timer1, &QTimer::timeout).wait(1000));
+    QVERIFY(dialog->Text1->isEnabled());
+    FillIn(*dialog, "secret", "Secret", "Secret");
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    const QString second = desk.stored();
+    QVERIFY(second.startsWith(PasswordHash::Marker));
+    QVERIFY(second != first);
+    QVERIFY(PasswordMatches("SECRET", first) && PasswordMatches("SECRET", second));
+    QVERIFY(!desk.fileBytes().contains("SECRET"));
+    QVERIFY(desk.messages.messages().empty());
+
+    // The running program goes on as it was; the next start asks.
+    QVERIFY(desk.qel->Pass->text().isEmpty());
+    QVERIFY(desk.qel->Timer2.isActive());
+    desk.qel.reset();
+    bool asked = false;
+    desk.atPrompt([&asked](Password &prompt) {
+        asked = true;
+        TypeAndEnter(prompt.Text1, "Secret");
+    });
+    QVERIFY(desk.start());
+    QVERIFY(asked);
+    QVERIFY(desk.qel->Timer2.isActive());
+}
+
+void TestPassword::oldPasswordIsCheckedIgnoringLetterCase()
+{
+    Desk desk({SetPasswordSql(*HashPassword("Secret"))});
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "Secret"); });
+    QVERIFY(desk.start());
+    const QString before = desk.stored();
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->Text1->hasFocus());
+    FillIn(*dialog, "Secret ", "Quokka7", "Quokka7");
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QCOMPARE(int(desk.messages.messages().size()), 1);
+    QVERIFY(IsError(desk.messages.messages().front(), "Old Password is invalid!"));
+    QTRY_VERIFY(FocusedAndAllSelected(dialog->Text1));
+    QCOMPARE(dialog->Text1->text(), QStringLiteral("Secret "));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(desk.stored(), before);
+
+    QTest::keyClicks(dialog->Text1, "sECRET");
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(int(desk.messages.messages().size()), 1);
+    QVERIFY(PasswordMatches("quokka7", desk.stored()));
+    QVERIFY(!desk.fileBytes().contains("QUOKKA7"));
+}
+
+void TestPassword::unequalNewPasswordsAreRefused_data()
+{
+    QTest::addColumn<QString>("again");
+    QTest::newRow("letter case") << "SECRET";
+    QTest::newRow("trailing blank") << "Secret ";
+}
+
+void TestPassword::unequalNewPasswordsAreRefused()
+{
+    QFETCH(QString, again);
+    Desk desk;
+    QVERIFY(desk.start());
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    FillIn(*dialog, "", "Secret", again);
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QCOMPARE(int(desk.messages.messages().size()), 1);
+    QVERIFY(IsError(desk.messages.messages().front(), "New Passwords Do No Match!"));
+    QTRY_VERIFY(FocusedAndAllSelected(dialog->Text2));
+    QCOMPARE(dialog->Text2->text(), QStringLiteral("Secret"));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(desk.stored().isEmpty());
+}
+
+void TestPassword::onlyEnterInTheReEnterBoxActsAsOk()
+{
+    Desk desk({SetPasswordSql(*HashPassword("Secret"))});
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "Secret"); });
+    QVERIFY(desk.start());
+    const QString before = desk.stored();
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    FillIn(*dialog, "Secret", "Quokka7", "Quokka7");
+    QTest::keyClick(dialog->Text1, Qt::Key_Return);
+    QTest::keyClick(dialog->Text2, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(desk.stored(), before);
+    QVERIFY(desk.messages.messages().empty());
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(PasswordMatches("Quokka7", desk.stored()));
+}
+
+void TestPassword::leavingTheDialogKeepsTheStoredValue_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestPassword::leavingTheDialogKeepsTheStoredValue()
+{
+    QFETCH(bool, escape);
+    Desk desk({SetPasswordSql(*HashPassword("Secret"))});
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "Secret"); });
+    QVERIFY(desk.start());
+    const QString before = desk.stored();
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    FillIn(*dialog, "Secret", "Quokka7", "Quokka7");
+    if (escape)
+        QTest::keyClick(dialog->Text3, Qt::Key_Escape);
+    else
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(desk.stored(), before);
+    QVERIFY(desk.messages.messages().empty());
+}
+
+void TestPassword::emptyNewPasswordRemovesThePassword()
+{
+    Desk desk({SetPasswordSql(*HashPassword("Secret"))});
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "Secret"); });
+    QVERIFY(desk.start());
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    FillIn(*dialog, "Secret", "", "");
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(desk.stored().isEmpty());
+
+    desk.qel.reset();
+    bool asked = false;
+    desk.atPrompt([&asked](Password &) { asked = true; });
+    QVERIFY(desk.start());
+    QVERIFY(!asked);
+    QVERIFY(desk.qel->Timer2.isActive());
+}
+
+void TestPassword::clearTextPasswordOfAnEarlierFileIsAcceptedUntilChanged()
+{
+    Desk desk;
+    ExecOnFile(desk.folder.storePath(), {SetPasswordSql("Secret")});
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "sEcReT"); });
+    QVERIFY(desk.start());
+    QVERIFY(desk.qel->Timer2.isActive());
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    FillIn(*dialog, "SECRET", "Quokka7", "Quokka7");
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    const QString stored = desk.stored();
+    QVERIFY(stored.startsWith(PasswordHash::Marker));
+    QVERIFY(!stored.contains("quokka7", Qt::CaseInsensitive));
+    QVERIFY(!PasswordMatches("Secret", stored));
+
+    desk.qel.reset();
+    bool accepted = false;
+    desk.atPrompt([&accepted](Password &prompt) {
+        TypeAndEnter(prompt.Text1, "quokka7");
+        accepted = !prompt.isVisible();
+    });
+    QVERIFY(desk.start());
+    QVERIFY(accepted);
+    QVERIFY(desk.messages.messages().empty());
+}
+
+void TestPassword::passwordThatCannotBeStoredIsToldAndTheDialogStays_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("no Security row") << R"(DELETE FROM "Security")";
+    QTest::newRow("row cannot be written")
+        << R"(CREATE TRIGGER "refuse" BEFORE UPDATE ON "Security" BEGIN SELECT RAISE(ABORT, 'refused'); END)";
+}
+
+void TestPassword::passwordThatCannotBeStoredIsToldAndTheDialogStays()
+{
+    QFETCH(QString, statement);
+    Desk desk({statement});
+    QVERIFY(desk.start());
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    FillIn(*dialog, "", "Secret", "Secret");
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QVERIFY(!desk.messages.messages().empty());
+    const MessageLog::Message &told = desk.messages.messages().back();
+    QVERIFY(told.prompt.contains("password could not be stored"));
+    QCOMPARE(told.style, 16);
+    QCOMPARE(told.title, QStringLiteral("Error"));
+    QCoreApplication::processEvents();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(desk.stored().isEmpty());
+    QVERIFY(desk.qel->Timer2.isActive());
+}
+
+QTEST_MAIN(TestPassword)
+#include "tst_password.moc"
