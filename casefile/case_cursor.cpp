@@ -4,6 +4,9 @@
 #include "case_store.h"
 #include "data_control.h"
 
+#include <QSqlQuery>
+#include <QVariant>
+
 CaseCursor::CaseCursor(CaseStore &store, TableSource tables)
     : m_store(store), m_tables(std::move(tables))
 {
@@ -35,6 +38,30 @@ bool CaseCursor::atBeginning()
 {
     DataControl *control = defendant();
     return !control || control->atBeginning();
+}
+
+void CaseCursor::moveToCase(int place)
+{
+    StoreTransaction transaction(m_store);
+    for (int index = 0; index < CaseTableCount; ++index)
+        if (DataControl *control = table(index))
+            control->moveToPlace(place);
+}
+
+int CaseCursor::firstCaseWhere(int table, const QString &field,
+                               const std::function<bool(const QString &)> &matches)
+{
+    QSqlQuery query(m_store.database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT ?")
+                      .arg(QuotedName(field), QuotedName(CaseTables()[table].name)));
+    query.addBindValue(count());
+    if (!query.exec())
+        return -1;
+    for (int place = 0; query.next(); ++place)
+        if (matches(query.value(0).toString()))
+            return place;
+    return -1;
 }
 
 void CaseCursor::walk(Step step, const AfterStep &afterStep)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class CaseStore;
@@ -19,6 +20,14 @@ public:
     CaseCursor(CaseStore &store, TableSource tables);
 
     void walk(Step step, const AfterStep &afterStep = {});
+    // Every table to case `place` (0 is the first case); a place past the last case of a table
+    // is its end position. Ends a scan as its walk of next steps would.
+    void moveToCase(int place);
+    // The place of the first case, up to the last case of Defendant, whose field of case table
+    // `table` reads as `matches` wants; -1 when none. Reads the one column from the file, so
+    // the cursor should have left a changed case first.
+    int firstCaseWhere(int table, const QString &field,
+                       const std::function<bool(const QString &)> &matches);
 
     int count();
     bool atEnd();

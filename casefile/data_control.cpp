@@ -60,6 +60,7 @@ bool DataControl::open(CaseStore &store)
     m_after = prepared("SELECT %1 FROM %2 WHERE rowid > ? ORDER BY rowid LIMIT 1");
     m_before = prepared("SELECT %1 FROM %2 WHERE rowid < ? ORDER BY rowid DESC LIMIT 1");
     m_byRow = prepared("SELECT %1 FROM %2 WHERE rowid = ?");
+    m_atPlace = prepared("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1 OFFSET ?");
     m_store = &store;
     m_count = -1;
     if (moveTo(*m_after, BeforeAllRows) != Found::Row)
@@ -125,6 +126,27 @@ bool DataControl::previous()
         return false;
     const bool fromEnd = m_position == Position::AfterLast;
     return step(*m_before, fromEnd ? AfterAllRows : m_rowId, fromEnd, Position::BeforeFirst);
+}
+
+bool DataControl::moveToPlace(int place)
+{
+    if (!isOpen() || place < 0)
+        return false;
+    enlist();
+    if (!leaveRow())
+        return false;
+    switch (moveTo(*m_atPlace, place)) {
+    case Found::Row:
+        return true;
+    case Found::Failed:
+        return false;
+    case Found::NoRow:
+        break;
+    }
+    if (count() == 0)
+        return false;
+    showBlank(Position::AfterLast);
+    return true;
 }
 
 bool DataControl::step(QSqlQuery &query, qint64 from, bool fromOutside, Position pastTheRows)

@@ -41,6 +41,8 @@ public:
     bool commit();
     bool remove();
     bool edit() const;
+    // To the row at this place in the table, 0 first; past the last row to the end position.
+    bool moveToPlace(int place);
 
 private:
     struct Binding {
@@ -89,6 +91,7 @@ private:
     std::optional<QSqlQuery> m_after;
     std::optional<QSqlQuery> m_before;
     std::optional<QSqlQuery> m_byRow;
+    std::optional<QSqlQuery> m_atPlace;
 
     Position m_position = Position::AfterLast;
     qint64 m_rowId = 0;

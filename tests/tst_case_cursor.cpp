@@ -44,6 +44,8 @@ private slots:
     void tableThatCannotBeMovedIsSkippedWhileTheOthersMove();
     void tablesWithUnequalRowCountsStillMove();
     void deleteRemovesTheCaseFromEveryTable();
+    void moveToCasePutsEveryTableOnThatCase();
+    void firstCaseWhereReadsTheColumnUpToTheLastDefendant();
 };
 
 void TestCaseCursor::walkMovesEveryTableInStep()
@@ -143,6 +145,50 @@ void TestCaseCursor::deleteRemovesTheCaseFromEveryTable()
     for (int table = 0; table < CaseTableCount; ++table)
         QCOMPARE(StoredColumn(folder.storePath(), CaseTables()[table].name, FirstField(table)),
                  (QStringList{"1", "3"}));
+}
+
+void TestCaseCursor::moveToCasePutsEveryTableOnThatCase()
+{
+    TestFolder folder;
+    StoreNumberedCases(folder, 3);
+    // Military holds a fourth row that belongs to no case of Defendant's.
+    ExecOnFile(folder.storePath(), {R"(INSERT INTO "Military" ("ID #") VALUES ('4'))"});
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    BoundTables tables(store);
+    tables.box(0).setText("1 changed");
+    tables.cursor().moveToCase(2);
+    QCOMPARE(tables.texts(), Same("3"));
+    QCOMPARE(StoredColumn(folder.storePath(), "Defendant", "Last").first(),
+             QStringLiteral("1 changed"));
+    // Past the last case: Defendant at its end, a longer table on its own next row.
+    tables.cursor().moveToCase(3);
+    QVERIFY(tables.cursor().atEnd());
+    QStringList expected = Same("");
+    expected[2] = "4";
+    QCOMPARE(tables.texts(), expected);
+    tables.cursor().moveToCase(0);
+    expected = Same("1");
+    expected[0] = "1 changed";
+    QCOMPARE(tables.texts(), expected);
+}
+
+void TestCaseCursor::firstCaseWhereReadsTheColumnUpToTheLastDefendant()
+{
+    TestFolder folder;
+    StoreNumberedCases(folder, 3);
+    ExecOnFile(folder.storePath(), {R"(INSERT INTO "Co-Signer" ("Last") VALUES ('4'))",
+                                    R"(UPDATE "Co-Signer" SET "Last" = 'Moe' WHERE rowid = 2)"});
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    BoundTables tables(store);
+    auto is = [](const QString &wanted) {
+        return [wanted](const QString &value) { return value == wanted; };
+    };
+    QCOMPARE(tables.cursor().firstCaseWhere(4, "Last", is("Moe")), 1);
+    QCOMPARE(tables.cursor().firstCaseWhere(0, "Last", is("3")), 2);
+    QCOMPARE(tables.cursor().firstCaseWhere(0, "Last", is("nobody")), -1);
+    QCOMPARE(tables.cursor().firstCaseWhere(4, "Last", is("4")), -1);
 }
 
 QTEST_MAIN(TestCaseCursor)

@@ -1,0 +1,3 @@
+#include "addins.h"
+
+void ConnectAddins(Qel &) {}

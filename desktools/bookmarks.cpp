@@ -1,0 +1,3 @@
+#include "bookmarks.h"
+
+void ConnectBookmarks(Qel &) {}

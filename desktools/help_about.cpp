@@ -1,0 +1,3 @@
+#include "help_about.h"
+
+void ConnectHelpAbout(Qel &) {}

@@ -1,0 +1,3 @@
+#include "case_report.h"
+
+void ConnectCaseReport(Qel &) {}

@@ -1,0 +1,3 @@
+#include "invoice.h"
+
+void ConnectInvoice(Qel &) {}

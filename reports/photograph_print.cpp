@@ -1,0 +1,3 @@
+#include "photograph_print.h"
+
+void ConnectPhotographPrint(Qel &) {}

@@ -1,0 +1,3 @@
+#include "search_db.h"
+
+void ConnectSearch(Qel &) {}

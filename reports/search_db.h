@@ -1,0 +1,6 @@
+#pragma once
+
+class Qel;
+
+// Connects the search dialog to the main window's commands.
+void ConnectSearch(Qel &qel);
