@@ -41,8 +41,6 @@ bool CommonDialog::ShowPrinter(QWidget *parent)
     if (m_responder)
         return m_responder(Kind::Printer, *this);
     QPrintDialog dialog(&printer(), parent);
-    if (!DialogTitle.isEmpty())
-        dialog.setWindowTitle(DialogTitle);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -54,6 +52,8 @@ bool CommonDialog::showFileDialog(Kind kind, QWidget *parent)
     dialog.setAcceptMode(kind == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(kind == Kind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(NameFilters(Filter));
+    // The old save dialog replaced a chosen file without asking.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

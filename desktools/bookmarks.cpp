@@ -1,3 +1,165 @@
 #include "bookmarks.h"
 
-void ConnectBookmarks(Qel &) {}
+#include "case_cursor.h"
+#include "command_state.h"
+#include "menus.h"
+#include "message_box.h"
+#include "page1.h"
+#include "pair_list_file.h"
+#include "qel.h"
+#include "tool_window.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+const QString BlankRecordText = QStringLiteral("Can't assign bookmark to blank record");
+const QString DeleteQuestion = QStringLiteral("Delete Bookmark ");
+const QString NotFoundQuestion = QStringLiteral("Record not found. Delete inactive bookmark?");
+const QString NotFoundTitle = QStringLiteral("Error");
+
+constexpr int WindowTop = 100;
+constexpr int WindowLeft = 4500;
+constexpr int WindowWidth = 4770;
+constexpr int WindowHeight = 4995;
+constexpr int TimerInterval = 20;
+
+} // namespace
+
+Bookmarks::Bookmarks(Qel &qel) : qel(qel)
+{
+    ui.setupUi(this);
+    m_subWindow =
+        qel.mdiArea()->addSubWindow(this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_subWindow->setSystemMenu(nullptr);
+    m_subWindow->setFixedSize(twips(WindowWidth), twips(WindowHeight));
+    LoadBookmarkList();
+    ui.Command1->setFocus();
+
+    connect(ui.Command1, &QPushButton::clicked, this, &Bookmarks::AssignBookmark);
+    connect(ui.Command2, &QPushButton::clicked, this, &Bookmarks::DeleteBookmark);
+    connect(ui.Command3, &QPushButton::clicked, this, &Bookmarks::GoToBookmark);
+    connect(ui.Command4, &QPushButton::clicked, m_subWindow, &QMdiSubWindow::close);
+    connect(&qel, &Qel::closing, m_subWindow, &QMdiSubWindow::close);
+
+    Timer1.setInterval(TimerInterval);
+    connect(&Timer1, &QTimer::timeout, this, &Bookmarks::Timer1Timer);
+    Timer1.start();
+}
+
+void Bookmarks::showWindow()
+{
+    m_subWindow->show();
+    m_subWindow->raise();
+}
+
+void Bookmarks::LoadBookmarkList()
+{
+    PlaceToolWindow(m_subWindow, WindowTop, WindowLeft);
+    for (const ValuePair &entry : BookmarkListFile(qel.programFolder()).load()) {
+        ui.List1->addItem(entry.first);
+        ui.List2->addItem(entry.second);
+    }
+}
+
+void Bookmarks::SaveBookmarkList()
+{
+    QList<ValuePair> entries;
+    for (int index = 0; index < ui.List1->count(); ++index)
+        entries.append({ui.List1->item(index)->text(), ui.List2->item(index)->text()});
+    // The window closes whatever the save gives; the old program had no message for it either.
+    BookmarkListFile(qel.programFolder()).save(entries);
+}
+
+void Bookmarks::closeEvent(QCloseEvent *event)
+{
+    SaveBookmarkList();
+    event->accept();
+}
+
+void Bookmarks::Timer1Timer()
+{
+    m_subWindow->raise();
+    if (ui.List1->count() == 0)
+        setBookmarkCommandsEnabled(false);
+}
+
+void Bookmarks::setBookmarkCommandsEnabled(bool enabled)
+{
+    ui.Command2->setEnabled(enabled);
+    ui.Command3->setEnabled(enabled);
+}
+
+int Bookmarks::selectedIndex() const
+{
+    const QModelIndexList rows = ui.List1->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void Bookmarks::AssignBookmark()
+{
+    const Ui::Page1 &page = qel.page1()->ui;
+    const QString first = page.txtFirst->text();
+    const QString middle = page.txtMI->text();
+    const QString last = page.txtLast->text();
+    if (first.isEmpty() && middle.isEmpty() && last.isEmpty()) {
+        MsgBox(BlankRecordText);
+        return;
+    }
+    ui.List1->addItem(first + ' ' + middle + ' ' + last);
+    ui.List2->addItem(last);
+    setBookmarkCommandsEnabled(true);
+}
+
+void Bookmarks::DeleteBookmark()
+{
+    const int index = selectedIndex();
+    const QString shown = index < 0 ? QString() : ui.List1->item(index)->text();
+    if (MsgBox(DeleteQuestion + shown, MsgBoxStyle::YesNo) != MsgBoxAnswer::Yes || index < 0)
+        return;
+    delete ui.List2->takeItem(index);
+    delete ui.List1->takeItem(index);
+    ui.List1->setCurrentRow(-1);
+}
+
+void Bookmarks::GoToBookmark()
+{
+    const int index = selectedIndex();
+    const QString key = index < 0 ? QString() : ui.List2->item(index)->text().toUpper();
+    const auto matches = [&key](const QString &last) { return last.toUpper() == key; };
+
+    CaseCursor &cursor = qel.cursor();
+    cursor.walk(CaseCursor::Step::First);
+    // The first position is compared as it shows, also when there is no case at all; the rest
+    // is read straight from the file and the cursor put on the match once.
+    const int place = matches(qel.page1()->ui.txtLast->text())
+                          ? 0
+                          : cursor.firstCaseWhere(0, QStringLiteral("Last"), matches);
+    if (place >= 0) {
+        cursor.moveToCase(place);
+        qel.state().CurrentPage = 0;
+        qel.page1()->showPage();
+        return;
+    }
+    cursor.moveToCase(cursor.count());
+    if (MsgBox(NotFoundQuestion, MsgBoxStyle::YesNo | MsgBoxStyle::Question, NotFoundTitle) ==
+        MsgBoxAnswer::Yes)
+        DeleteBookmark();
+}
+
+void ConnectBookmarks(Qel &qel)
+{
+    QObject::connect(qel.menus().mnuBookmarks, &QAction::triggered, &qel,
+                     [&qel, window = QPointer<Bookmarks>()]() mutable {
+                         // A closed window is gone; the next showing loads a new one.
+                         if (!window || window->isHidden())
+                             window = new Bookmarks(qel);
+                         window->showWindow();
+                     });
+}

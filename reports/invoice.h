@@ -2,5 +2,9 @@
 
 class Qel;
 
-// Connects the invoice printout to the main window's commands.
+// Asks for the printer and prints the one-page invoice of the current case once, read from
+// the page boxes as they show; Cancel or a failing printer prints nothing.
+void PrintInvoice(Qel &qel);
+
+// Connects "&Create Invoice" on page 6 to the invoice printout.
 void ConnectInvoice(Qel &qel);

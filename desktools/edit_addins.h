@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common_dialog.h"
+
+#include <QDialog>
+
+class Addins;
+class QLineEdit;
+class QPushButton;
+class Qel;
+
+// "Editing The Addins Menu": adds a launcher entry, or changes the one at the launcher's
+// EditIndex (held in SharedChoice; -1 is a new entry).
+class EditAddIns : public QDialog {
+    Q_OBJECT
+public:
+    // The load: fills the boxes from the entry being edited.
+    EditAddIns(Qel &qel, Addins &addins);
+
+    void StoreAddInEntry();
+
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    CommonDialog CmDialog1;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildControls();
+    void Command3_Click();
+
+    Qel &m_qel;
+    Addins &m_addins;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The program's help viewer: a window of its own over the main window that shows a help file
+// from its contents and reports by itself a file it cannot read.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpViewer(QWidget *owner);
+
+    // Reads the file afresh, shows the window and turns to the contents.
+    void showContents(const QString &helpFile);
+
+private:
+    QTextBrowser *m_page;
+};

@@ -1,0 +1,101 @@
+#include "page_setup.h"
+
+#include "case_report.h"
+#include "qel.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+QRect TwipsRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+QPushButton *Button(QWidget *parent, const QString &caption, const QRect &place)
+{
+    auto *button = new QPushButton(caption, parent);
+    // A focused button takes Enter; no button is the default.
+    button->setAutoDefault(true);
+    button->setDefault(false);
+    button->setGeometry(place);
+    return button;
+}
+
+QFrame *Rule(QWidget *parent, int top, const QColor &colour)
+{
+    auto *line = new QFrame(parent);
+    line->setGeometry(TwipsRect(120, top, 6600 - 120, 15));
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    return line;
+}
+
+} // namespace
+
+PageSetup::PageSetup(Qel &qel)
+    : QDialog(&qel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Page Setup"));
+    setModal(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+    setFixedSize(twips(6690), twips(2490));
+    move(twips(1110), twips(2025));
+
+    const struct {
+        const char *caption;
+        int left, top;
+    } boxes[] = {{"Defendant Information", 120, 120},      {"Military/Vehicle/Spouse", 120, 480},
+                 {"Co-Signer Information", 120, 840},      {"Surety/Showcause", 120, 1200},
+                 {"Defendant Appearance", 120, 1560},      {"Case Notes", 3480, 120},
+                 {"Expenses && Income Report", 3480, 480}, {"Case/Gang History", 3480, 840}};
+    for (int index = 0; index < 8; ++index) {
+        Check[index] = new QCheckBox(QString::fromUtf8(boxes[index].caption), this);
+        Check[index]->setObjectName(QStringLiteral("Check%1").arg(index + 1));
+        Check[index]->setGeometry(TwipsRect(boxes[index].left, boxes[index].top, 3135, 255));
+    }
+    Check[0]->setChecked(true);
+    Check[1]->setChecked(true);
+
+    Line1 = Rule(this, 1920, palette().color(QPalette::WindowText));
+    Line2 = Rule(this, 1935, Qt::white);
+    Command3 = Button(this, QStringLiteral("Printer &Setup"), TwipsRect(120, 2040, 1575, 375));
+    Command1 = Button(this, QStringLiteral("&Cancel"), TwipsRect(4200, 2040, 1215, 375));
+    Command2 = Button(this, QStringLiteral("&OK"), TwipsRect(5400, 2040, 1215, 375));
+
+    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command2, &QPushButton::clicked, this,
+            [this, &qel] { PrintCaseReport(qel, chosenSections()); });
+    connect(Command3, &QPushButton::clicked, this, [&qel] { PrinterSetup(qel); });
+}
+
+std::array<bool, 8> PageSetup::chosenSections() const
+{
+    std::array<bool, 8> chosen{};
+    for (int index = 0; index < 8; ++index)
+        chosen[index] = Check[index]->isChecked();
+    return chosen;
+}
+
+void PageSetup::keyPressEvent(QKeyEvent *event)
+{
+    // Escape presses no button here: only "&Cancel" closes the dialog.
+    if (event->key() == Qt::Key_Escape)
+        return event->accept();
+    QDialog::keyPressEvent(event);
+}
+
+void PageSetup::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}

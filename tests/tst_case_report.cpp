@@ -1,0 +1,355 @@
+#include "case_report.h"
+#include "menus.h"
+#include "page1.h"
+#include "page3.h"
+#include "page5.h"
+#include "page_setup.h"
+#include "program.h"
+#include "record_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+#include <array>
+#include <functional>
+
+namespace {
+
+using Sections = std::array<bool, 8>;
+
+const QString Rule63(63, '-');
+
+// The sheets of a printed PDF as pdftotext lays them out, each line without its outer blanks.
+QList<QStringList> Sheets(const QString &pdf)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    reader.waitForFinished();
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    QList<QStringList> sheets;
+    for (const QString &page : pages) {
+        QStringList lines;
+        for (const QString &line : page.split('\n'))
+            lines << line.trimmed();
+        while (!lines.isEmpty() && lines.constLast().isEmpty())
+            lines.removeLast();
+        sheets << lines;
+    }
+    return sheets;
+}
+
+// A line that reads as words, however wide pdftotext lays out the blanks between them.
+bool HasLine(const QStringList &sheet, const QString &words)
+{
+    for (const QString &line : sheet)
+        if (line.simplified() == words)
+            return true;
+    return false;
+}
+
+// The first non-empty line of a sheet and the ones after it.
+QStringList FromTop(const QStringList &sheet)
+{
+    qsizetype first = 0;
+    while (first < sheet.size() && sheet[first].isEmpty())
+        ++first;
+    return sheet.mid(first);
+}
+
+// Runs steps on the page-setup dialog once it is open; steps must close it.
+void WhenPageSetupOpens(std::function<void(PageSetup &)> steps)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, steps] {
+        auto *dialog = qobject_cast<PageSetup *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        steps(*dialog);
+    });
+    poll->start(10);
+}
+
+Sections Only(std::initializer_list<int> sections)
+{
+    Sections chosen{};
+    for (int section : sections)
+        chosen[section - 1] = true;
+    return chosen;
+}
+
+} // namespace
+
+class TestCaseReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dialogDesign();
+    void okPrintsTheTickedSections();
+    void choices_data();
+    void choices();
+    void nothingTicked();
+    void okTwiceNumbersEachJobFromOne();
+    void cancelForgetsTheTicks();
+    void longNotesRunOnWithoutAHeader();
+    void unsavedEditsArePrinted();
+    void printerSetupWithoutPrinter();
+
+private:
+    QString nextOutput();
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<QTemporaryDir> m_out;
+    int m_jobs = 0;
+};
+
+void TestCaseReport::init()
+{
+    m_program = std::make_unique<Program>();
+    ConnectCaseReport(m_program->qel);
+    QVERIFY(m_program->start());
+    m_program->qel.records().NewCase();
+    m_out = std::make_unique<QTemporaryDir>();
+    m_jobs = 0;
+}
+
+void TestCaseReport::cleanup()
+{
+    m_program.reset();
+    m_out.reset();
+}
+
+// Points the program's printer at a fresh PDF file and returns its path.
+QString TestCaseReport::nextOutput()
+{
+    const QString path = m_out->filePath(QStringLiteral("job%1.pdf").arg(++m_jobs));
+    QPrinter &printer = m_program->qel.CommonDialog1().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return path;
+}
+
+void TestCaseReport::dialogDesign()
+{
+    QStringList captions;
+    QList<bool> ticks;
+    bool openAfterEscape = false;
+    QString title;
+    const QString pdf = nextOutput();
+    WhenPageSetupOpens([&](PageSetup &dialog) {
+        title = dialog.windowTitle();
+        for (QCheckBox *box : dialog.Check) {
+            captions << box->text();
+            ticks << box->isChecked();
+        }
+        dialog.Check[2]->setFocus();
+        QTest::keyClick(dialog.Check[2], Qt::Key_Return);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        openAfterEscape = dialog.isVisible();
+        dialog.close();
+        openAfterEscape = openAfterEscape && dialog.isVisible();
+        dialog.Command1->click();
+    });
+    m_program->qel.menus().mnuPrint->trigger();
+    QCOMPARE(title, "Page Setup");
+    QCOMPARE(captions,
+             (QStringList{"Defendant Information", "Military/Vehicle/Spouse",
+                          "Co-Signer Information", "Surety/Showcause", "Defendant Appearance",
+                          "Case Notes", "Expenses && Income Report", "Case/Gang History"}));
+    QCOMPARE(ticks, (QList<bool>{true, true, false, false, false, false, false, false}));
+    QVERIFY(openAfterEscape);
+    QVERIFY2(!QFileInfo::exists(pdf), "Enter on a check box printed");
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestCaseReport::okPrintsTheTickedSections()
+{
+    const QString pdf = nextOutput();
+    bool openAfterOk = false;
+    WhenPageSetupOpens([&](PageSetup &dialog) {
+        dialog.Command2->click();
+        openAfterOk = dialog.isVisible();
+        dialog.Command1->click();
+    });
+    m_program->qel.menus().mnuPrint->trigger();
+    QVERIFY(openAfterOk);
+
+    const QList<QStringList> sheets = Sheets(pdf);
+    QCOMPARE(sheets.size(), 2);
+    QCOMPARE(FromTop(sheets[0]).value(0), "Ostrel - Page 1");
+    QVERIFY(HasLine(sheets[0], "Defendant's Name :"));
+    const QStringList second = FromTop(sheets[1]);
+    QCOMPARE(second.value(0), Rule63);
+    QCOMPARE(second.value(1), QString());
+    QCOMPARE(second.value(2), "Ostrel - Page 2");
+    QVERIFY(HasLine(second, "Military ID # :"));
+}
+
+void TestCaseReport::choices_data()
+{
+    QTest::addColumn<Sections>("chosen");
+    QTest::addColumn<QStringList>("firstLabels");
+
+    QTest::newRow("all eight") << Only({1, 2, 3, 4, 5, 6, 7, 8})
+                               << QStringList{"Defendant's Name", "Military ID #",
+                                              "Co-Signer's Name", "In the",
+                                              "Gender",           "Case Notes:",
+                                              "Employer",         "Alias"};
+    QTest::newRow("only section 5") << Only({5}) << QStringList{"Gender"};
+    QTest::newRow("sections 3 and 5") << Only({3, 5}) << QStringList{"Co-Signer's Name", "Gender"};
+}
+
+void TestCaseReport::choices()
+{
+    QFETCH(Sections, chosen);
+    QFETCH(QStringList, firstLabels);
+    const QString pdf = nextOutput();
+    PrintCaseReport(m_program->qel, chosen);
+
+    const QList<QStringList> sheets = Sheets(pdf);
+    QCOMPARE(sheets.size(), firstLabels.size());
+    for (qsizetype index = 0; index < sheets.size(); ++index) {
+        QStringList sheet = FromTop(sheets[index]);
+        if (firstLabels[index] != "Defendant's Name") {
+            QCOMPARE(sheet.value(0), Rule63);
+            QCOMPARE(sheet.value(1), QString());
+            sheet = sheet.mid(2);
+        }
+        QCOMPARE(sheet.value(0), QStringLiteral("Ostrel - Page %1").arg(index + 1));
+        QCOMPARE(sheet.value(1), "Varrow V2.20 Professional");
+        QCOMPARE(sheet.value(3), Rule63);
+        QVERIFY2(sheet.value(5).startsWith(firstLabels[index]), qPrintable(sheet.value(5)));
+    }
+}
+
+void TestCaseReport::nothingTicked()
+{
+    const QString pdf = nextOutput();
+    QSignalSpy status(m_program->qel.Status, &BoundLabel::textChanged);
+    PrintCaseReport(m_program->qel, Sections{});
+    QVERIFY(QFileInfo::exists(pdf));
+    for (const QStringList &sheet : Sheets(pdf))
+        QCOMPARE(FromTop(sheet), QStringList());
+    QCOMPARE(status.size(), 2);
+    QCOMPARE(status[0][0].toString(), "Printing Record...");
+    QCOMPARE(status[1][0].toString(), QString());
+    QCOMPARE(m_program->qel.Status->text(), QString());
+}
+
+void TestCaseReport::okTwiceNumbersEachJobFromOne()
+{
+    QString first;
+    QString second;
+    WhenPageSetupOpens([&](PageSetup &dialog) {
+        dialog.Check[0]->setChecked(false);
+        dialog.Check[1]->setChecked(false);
+        dialog.Check[7]->setChecked(true);
+        first = nextOutput();
+        dialog.Command2->click();
+        second = nextOutput();
+        dialog.Command2->click();
+        dialog.Command1->click();
+    });
+    m_program->qel.menus().mnuPrint->trigger();
+    for (const QString &pdf : {first, second}) {
+        const QList<QStringList> sheets = Sheets(pdf);
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(FromTop(sheets[0]).value(2), "Ostrel - Page 1");
+        QVERIFY(HasLine(sheets[0], "Alias :"));
+    }
+}
+
+void TestCaseReport::cancelForgetsTheTicks()
+{
+    WhenPageSetupOpens([](PageSetup &dialog) {
+        for (QCheckBox *box : dialog.Check)
+            box->setChecked(!box->isChecked());
+        dialog.Command1->click();
+    });
+    m_program->qel.menus().mnuPrint->trigger();
+    Sections ticks{};
+    WhenPageSetupOpens([&](PageSetup &dialog) {
+        ticks = dialog.chosenSections();
+        dialog.Command1->click();
+    });
+    m_program->qel.menus().mnuPrint->trigger();
+    QVERIFY(ticks == Only({1, 2}));
+}
+
+void TestCaseReport::longNotesRunOnWithoutAHeader()
+{
+    QStringList notes;
+    for (int line = 1; line <= 150; ++line)
+        notes << QStringLiteral("note %1").arg(line);
+    m_program->qel.page5()->ui.Text1->setPlainText(notes.join('\n'));
+    const QString pdf = nextOutput();
+    PrintCaseReport(m_program->qel, Only({6, 7}));
+
+    const QList<QStringList> sheets = Sheets(pdf);
+    QVERIFY(sheets.size() >= 3);
+    QStringList printedNotes;
+    int headers = 0;
+    for (const QStringList &sheet : sheets.first(sheets.size() - 1)) {
+        headers += sheet.filter(QRegularExpression("^Ostrel - Page")).size();
+        printedNotes += sheet.filter(QRegularExpression("^note \\d+$"));
+    }
+    QCOMPARE(headers, 1);
+    QCOMPARE(printedNotes, notes);
+    const QStringList last = FromTop(sheets.constLast());
+    QCOMPARE(last.value(0), Rule63);
+    QCOMPARE(last.value(2), "Ostrel - Page 2");
+    QVERIFY(last.value(7).startsWith("Employer"));
+}
+
+void TestCaseReport::unsavedEditsArePrinted()
+{
+    m_program->qel.page1()->ui.txtLast->setText("Unsaved");
+    m_program->qel.page3()->ui.txtRace->setText("typed");
+    const QString pdf = nextOutput();
+    PrintCaseReport(m_program->qel, Only({1, 5}));
+    const QList<QStringList> sheets = Sheets(pdf);
+    QCOMPARE(sheets.size(), 2);
+    QVERIFY(HasLine(sheets[0], "Defendant's Name : Unsaved"));
+    QVERIFY(HasLine(sheets[1], "Race : typed"));
+    QVERIFY(!m_program->stored("Defendant", "Last").contains("Unsaved"));
+}
+
+void TestCaseReport::printerSetupWithoutPrinter()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed here");
+    m_program->qel.menus().mnuPSetup->trigger();
+    QCOMPARE(m_program->messages.prompts(),
+             QStringList{"There Is No Printer Installed On Your System"});
+    QCOMPARE(m_program->messages.messages().front().style, 0);
+
+    Sections ticks{};
+    bool stillOpen = false;
+    WhenPageSetupOpens([&](PageSetup &dialog) {
+        dialog.Check[5]->setChecked(true);
+        // Enter presses the button that has the focus.
+        dialog.Command3->setFocus();
+        QTest::keyClick(dialog.Command3, Qt::Key_Return);
+        stillOpen = dialog.isVisible();
+        ticks = dialog.chosenSections();
+        dialog.Command1->click();
+    });
+    m_program->qel.menus().mnuPrint->trigger();
+    QVERIFY(stillOpen);
+    QVERIFY(ticks == Only({1, 2, 6}));
+    QCOMPARE(m_program->messages.prompts().size(), 2);
+}
+
+QTEST_MAIN(TestCaseReport)
+#include "tst_case_report.moc"

@@ -1,0 +1,169 @@
+#include "message_box.h"
+#include "pair_list_file.h"
+#include "test_folder.h"
+
+#include <QFile>
+#include <QtTest>
+#include <optional>
+
+namespace {
+
+const QString AddInQuestion = QStringLiteral("File Not Found, qel_221.Add... Create?");
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+std::optional<QByteArray> ReadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// Entries flattened as "first=second" for readable failures.
+QStringList Flat(const QList<ValuePair> &entries)
+{
+    QStringList flat;
+    for (const ValuePair &entry : entries)
+        flat << entry.first + QLatin1Char('=') + entry.second;
+    return flat;
+}
+
+} // namespace
+
+class TestPairListFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void load_data();
+    void load();
+    void saveWritesPairsWithLineEnds();
+    void savedValuesReadBack();
+    void bookmarkFileAsksItsOwnQuestion();
+};
+
+void TestPairListFile::load_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QByteArray>("contentAfter");
+
+    const int yes = MsgBoxAnswer::Yes;
+    const int no = MsgBoxAnswer::No;
+    const QByteArray created("\r\n\r\n");
+    QTest::newRow("missing, yes creates two empty lines")
+        << false << QByteArray() << yes << QStringList() << true << created;
+    QTest::newRow("missing, no writes nothing")
+        << false << QByteArray() << no << QStringList() << true << QByteArray("<none>");
+    QTest::newRow("empty file") << true << QByteArray() << yes << QStringList() << false
+                                << QByteArray();
+    QTest::newRow("two empty lines") << true << created << yes << QStringList() << false << created;
+    QTest::newRow("two pairs in file order")
+        << true << QByteArray("Calc\r\n/bin/calc\r\nEdit\r\n/bin/ed -s\r\n") << yes
+        << QStringList{"Calc=/bin/calc", "Edit=/bin/ed -s"} << false
+        << QByteArray("Calc\r\n/bin/calc\r\nEdit\r\n/bin/ed -s\r\n");
+    QTest::newRow("last value without line end")
+        << true << QByteArray("Calc\r\n/bin/calc") << yes << QStringList{"Calc=/bin/calc"} << false
+        << QByteArray("Calc\r\n/bin/calc");
+    QTest::newRow("odd lines keep the pair before, yes replaces the file")
+        << true << QByteArray("A\r\nB\r\nC\r\n") << yes << QStringList{"A=B"} << true << created;
+    QTest::newRow("odd lines, no leaves the file")
+        << true << QByteArray("A\r\nB\r\nC\r\n") << no << QStringList{"A=B"} << true
+        << QByteArray("A\r\nB\r\nC\r\n");
+    QTest::newRow("last two lines empty")
+        << true << QByteArray("A\r\nB\r\n\r\n\r\n") << no << QStringList{"A=B"} << false
+        << QByteArray("A\r\nB\r\n\r\n\r\n");
+    QTest::newRow("pair with empty second value dropped")
+        << true << QByteArray("A\r\nB\r\nGone\r\n\r\nC\r\nD\r\n") << no << QStringList{"A=B", "C=D"}
+        << false << QByteArray("A\r\nB\r\nGone\r\n\r\nC\r\nD\r\n");
+    QTest::newRow("blank second value dropped, blanks before a value skipped")
+        << true << QByteArray(" \r\n \r\n  Smith, J\r\n  Smith\r\n") << no
+        << QStringList{"Smith, J=Smith"} << false
+        << QByteArray(" \r\n \r\n  Smith, J\r\n  Smith\r\n");
+    QTest::newRow("lines ending in LF alone")
+        << true << QByteArray("A\nB\n") << no << QStringList{"A=B"} << false
+        << QByteArray("A\nB\n");
+}
+
+void TestPairListFile::load()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(int, answer);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, asked);
+    QFETCH(QByteArray, contentAfter);
+
+    TestFolder folder;
+    MessageLog messages(answer);
+    const PairListFile file = AddInListFile(folder.path());
+    QCOMPARE(file.path(), folder.file(QStringLiteral("qel_221.add")));
+    if (exists)
+        WriteBytes(file.path(), content);
+
+    QCOMPARE(Flat(file.load()), entries);
+
+    QCOMPARE(messages.messages().size(), asked ? 1u : 0u);
+    if (asked) {
+        QCOMPARE(messages.messages().front().prompt, AddInQuestion);
+        QCOMPARE(messages.messages().front().style, MsgBoxStyle::YesNo);
+        QCOMPARE(messages.messages().front().title, QStringLiteral("Error"));
+    }
+    QCOMPARE(ReadBytes(file.path()).value_or("<none>"), contentAfter);
+}
+
+void TestPairListFile::saveWritesPairsWithLineEnds()
+{
+    TestFolder folder;
+    const PairListFile file = AddInListFile(folder.path());
+    WriteBytes(file.path(), "old\r\nstuff\r\nleft\r\n");
+
+    QVERIFY(file.save({{"Calc", "/bin/calc"}, {"Calc", "/bin/calc -x"}}));
+    QCOMPARE(ReadBytes(file.path()).value(),
+             QByteArray("Calc\r\n/bin/calc\r\nCalc\r\n/bin/calc -x\r\n"));
+
+    QVERIFY(file.save({}));
+    QCOMPARE(ReadBytes(file.path()).value(), QByteArray());
+}
+
+void TestPairListFile::savedValuesReadBack()
+{
+    TestFolder folder;
+    MessageLog messages;
+    const PairListFile file = AddInListFile(folder.path());
+    const QList<ValuePair> entries{{"Doe, John", "Doe"},
+                                   {"\"Quoted\" name", "say \"hi\", twice"},
+                                   {"007", "1.50"},
+                                   {"trailing  ", "blank "},
+                                   {"  leading", "x"}};
+
+    QVERIFY(file.save(entries));
+
+    QList<ValuePair> expected = entries;
+    expected.last().first = QStringLiteral("leading");
+    QCOMPARE(Flat(file.load()), Flat(expected));
+    QVERIFY(messages.messages().empty());
+}
+
+void TestPairListFile::bookmarkFileAsksItsOwnQuestion()
+{
+    TestFolder folder;
+    MessageLog messages(MsgBoxAnswer::No);
+    const PairListFile file = BookmarkListFile(folder.path());
+    QCOMPARE(file.path(), folder.file(QStringLiteral("qel_221.bmk")));
+
+    QVERIFY(file.load().isEmpty());
+
+    QCOMPARE(messages.prompts(), QStringList{"File Not Found, qel_221.bmk... Create?"});
+}
+
+QTEST_MAIN(TestPairListFile)
+#include "tst_pair_list_file.moc"
