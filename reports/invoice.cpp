@@ -36,7 +36,7 @@ QStringList InvoicePrintout(Qel &qel)
     return {
         QStringLiteral(" Ostrel"),
         QStringLiteral(" Varrow 2.21 Professional"),
-        QStringLiteral(" Copyright (C) Ostrel, all rights reserved."),
+        MakerNotice(),
         QStringLiteral("-=").repeated(25) + '-',
         QString(),
         LabelledLine(Lead, QStringLiteral("Invoice To"), PartyWidth, p.txtClient->text()),

@@ -221,11 +221,15 @@ QString ReportPageNumber(int pageNumber)
     return QString::number(pageNumber);
 }
 
+QString MakerNotice()
+{
+    return QStringLiteral(" Copyright (C) Ostrel, all rights reserved.");
+}
+
 QStringList ReportHeader(int pageNumber)
 {
     return {" Ostrel - Page " + ReportPageNumber(pageNumber),
-            QStringLiteral(" Varrow V2.20 Professional"),
-            QStringLiteral(" Copyright (C) Ostrel, all rights reserved."), Rule(63), QString()};
+            QStringLiteral(" Varrow V2.20 Professional"), MakerNotice(), Rule(63), QString()};
 }
 
 QStringList ReportSection(int section, const ReportPages &pages)

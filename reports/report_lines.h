@@ -35,6 +35,8 @@ QStringList BlockText(const QString &text);
 QString Rule(int count);
 
 // The five lines above every section; pageNumber counts the sections of one job from 1.
+// The maker's notice line of the report's header and of the invoice.
+QString MakerNotice();
 QStringList ReportHeader(int pageNumber);
 QString ReportPageNumber(int pageNumber);
 
