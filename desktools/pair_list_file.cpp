@@ -50,6 +50,8 @@ bool ReadPairs(const QString &path, QList<ValuePair> &entries)
     return lines.size() % 2 == 0;
 }
 
+const QString NotSavedText = QStringLiteral("The list could not be saved to %1.");
+
 bool WriteFile(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
@@ -84,7 +86,11 @@ bool PairListFile::save(const QList<ValuePair> &entries) const
     QByteArray content;
     for (const ValuePair &entry : entries)
         content += entry.first.toLocal8Bit() + LineEnd + entry.second.toLocal8Bit() + LineEnd;
-    return WriteFile(m_path, content);
+    if (WriteFile(m_path, content))
+        return true;
+    // The list is written as its window closes: a loss must not pass unseen.
+    MsgBox(NotSavedText.arg(QDir::toNativeSeparators(m_path)), MsgBoxStyle::Critical);
+    return false;
 }
 
 PairListFile AddInListFile(const QString &programFolder)

@@ -44,6 +44,7 @@ private slots:
     void load();
     void saveWritesPairsWithLineEnds();
     void savedValuesReadBack();
+    void listThatCannotBeSavedIsReported();
     void bookmarkFileAsksItsOwnQuestion();
 };
 
@@ -132,6 +133,17 @@ void TestPairListFile::saveWritesPairsWithLineEnds()
 
     QVERIFY(file.save({}));
     QCOMPARE(ReadBytes(file.path()).value(), QByteArray());
+}
+
+void TestPairListFile::listThatCannotBeSavedIsReported()
+{
+    TestFolder folder;
+    MessageLog messages;
+    const PairListFile file = BookmarkListFile(folder.file("gone"));
+    QVERIFY(!file.save({{"Ann  Lee", "Lee"}}));
+    QCOMPARE(messages.prompts(), QStringList{"The list could not be saved to " +
+                                             folder.file("gone/qel_221.bmk") + "."});
+    QCOMPARE(messages.messages().front().style, 16);
 }
 
 void TestPairListFile::savedValuesReadBack()
