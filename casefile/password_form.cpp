@@ -2,20 +2,12 @@
 
 #include "twips.h"
 
-#include <QDialog>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
-
-QRect Pixels(const QRect &place)
-{
-    return {twips(place.x()), twips(place.y()), twips(place.width()), twips(place.height())};
-}
 
 void SetBold(QWidget *widget)
 {
@@ -26,19 +18,11 @@ void SetBold(QWidget *widget)
 
 } // namespace
 
-void SetUpPasswordForm(QDialog *dialog, const QRect &place)
-{
-    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    const QRect pixels = Pixels(place);
-    dialog->setFixedSize(pixels.size());
-    dialog->move(QGuiApplication::primaryScreen()->geometry().topLeft() + pixels.topLeft());
-}
-
 QLabel *BoldLabel(QWidget *parent, const QString &caption, const QRect &place)
 {
     auto label = new QLabel(caption, parent);
     SetBold(label);
-    label->setGeometry(Pixels(place));
+    label->setGeometry(twips(place));
     return label;
 }
 
@@ -47,7 +31,7 @@ QLineEdit *PasswordBox(QWidget *parent, const QRect &place)
     auto box = new QLineEdit(parent);
     box->setEchoMode(QLineEdit::Password);
     box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    box->setGeometry(Pixels(place));
+    box->setGeometry(twips(place));
     return box;
 }
 
@@ -56,7 +40,7 @@ QFrame *EtchedRule(QWidget *parent, const QRect &place)
     auto rule = new QFrame(parent);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(Pixels(place));
+    rule->setGeometry(twips(place));
     return rule;
 }
 
@@ -65,6 +49,6 @@ QPushButton *FormButton(QWidget *parent, const QString &caption, const QRect &pl
     auto button = new QPushButton(caption, parent);
     SetBold(button);
     button->setAutoDefault(false);
-    button->setGeometry(Pixels(place));
+    button->setGeometry(twips(place));
     return button;
 }

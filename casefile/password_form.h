@@ -3,7 +3,6 @@
 #include <QRect>
 #include <QString>
 
-class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -12,8 +11,6 @@ class QWidget;
 
 // The parts the two password dialogs share; places and sizes in twips.
 
-// A fixed dialog without a title bar, at a place counted from the screen's top left corner.
-void SetUpPasswordForm(QDialog *dialog, const QRect &place);
 QLabel *BoldLabel(QWidget *parent, const QString &caption, const QRect &place);
 // One line that shows "*" for each character.
 QLineEdit *PasswordBox(QWidget *parent, const QRect &place);

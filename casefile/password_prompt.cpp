@@ -1,5 +1,6 @@
 #include "password_prompt.h"
 
+#include "fixed_dialog.h"
 #include "message_box.h"
 #include "password_form.h"
 #include "password_hash.h"
@@ -16,7 +17,7 @@ const QString ErrorTitle = QStringLiteral("Error");
 Password::Password(const QString &stored, QWidget *parent) : QDialog(parent), m_stored(stored)
 {
     setObjectName(QStringLiteral("Password"));
-    SetUpPasswordForm(this, QRect(435, 840, 5385, 1275));
+    PlaceFixedDialog(this, QRect(435, 840, 5385, 1275));
     Label1 = BoldLabel(this, QStringLiteral("&Enter Password:"), QRect(120, 150, 1800, 255));
     Text1 = PasswordBox(this, QRect(1920, 120, 3300, 315));
     Label1->setBuddy(Text1);

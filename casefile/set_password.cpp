@@ -2,6 +2,7 @@
 
 #include "bound_label.h"
 #include "case_schema.h"
+#include "fixed_dialog.h"
 #include "message_box.h"
 #include "password_form.h"
 #include "password_hash.h"
@@ -29,7 +30,7 @@ SetPassword::SetPassword(CaseStore &store, QWidget *parent)
     : QDialog(parent), Data1(SecurityTable().name)
 {
     setObjectName(QStringLiteral("SetPassword"));
-    SetUpPasswordForm(this, QRect(1140, 1515, 5490, 2580));
+    PlaceFixedDialog(this, QRect(1140, 1515, 5490, 2580));
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));

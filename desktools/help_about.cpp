@@ -1,5 +1,6 @@
 #include "help_about.h"
 
+#include "fixed_dialog.h"
 #include "help_viewer.h"
 #include "menus.h"
 #include "qel.h"
@@ -9,10 +10,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -31,11 +30,6 @@ const QString DrovanLines[] = {
 
 const QString OkCaption = QStringLiteral("&OK");
 
-QRect Pixels(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
-
 // A box over the main window with no title bar and a fixed border; its "&OK" button is the one
 // way to close it.
 class AboutBox : public QDialog {
@@ -43,14 +37,11 @@ public:
     AboutBox(QWidget *owner, const QString &name, const QRect &place) : QDialog(owner)
     {
         setObjectName(name);
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         QFont font(QStringLiteral("MS Sans Serif"));
         font.setPointSizeF(8.25);
         font.setBold(true);
         setFont(font);
-        const QRect pixels = Pixels(place.x(), place.y(), place.width(), place.height());
-        setFixedSize(pixels.size());
-        move(QGuiApplication::primaryScreen()->geometry().topLeft() + pixels.topLeft());
+        PlaceFixedDialog(this, place);
         auto border = new QFrame(this);
         border->setFrameShape(QFrame::WinPanel);
         border->setFrameShadow(QFrame::Raised);
@@ -62,7 +53,7 @@ public:
         auto picture = new QLabel(this);
         picture->setPixmap(QPixmap(file));
         picture->setAlignment(Qt::AlignCenter);
-        picture->setGeometry(Pixels(place.x(), place.y(), place.width(), place.height()));
+        picture->setGeometry(twips(place));
         return picture;
     }
 
@@ -70,7 +61,7 @@ public:
     {
         auto line = new QLabel(text, this);
         line->setAlignment(alignment | Qt::AlignTop);
-        line->setGeometry(Pixels(place.x(), place.y(), place.width(), place.height()));
+        line->setGeometry(twips(place));
     }
 
     void okButton(const QRect &place)
@@ -78,7 +69,7 @@ public:
         auto Command1 = new QPushButton(OkCaption, this);
         Command1->setObjectName(QStringLiteral("Command1"));
         Command1->setDefault(true);
-        Command1->setGeometry(Pixels(place.x(), place.y(), place.width(), place.height()));
+        Command1->setGeometry(twips(place));
         Command1->setFocus();
         connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     }

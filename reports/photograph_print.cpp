@@ -4,6 +4,7 @@
 #include "page3.h"
 #include "page_watch.h"
 #include "qel.h"
+#include "twips.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -15,7 +16,6 @@ const QString NoPrinterText = QStringLiteral("There is no printer set up in cont
 const QString PrintErrorText = QStringLiteral("Error printing picture");
 
 constexpr int TwipsPerInch = 1440;
-constexpr int TwipsPerPixel = 15;
 constexpr int Margin = 100;
 constexpr int Gap = 200;
 

@@ -1,10 +1,10 @@
 #include "search_db.h"
 
 #include "case_cursor.h"
+#include "fixed_dialog.h"
 #include "menus.h"
 #include "message_box.h"
 #include "qel.h"
-#include "twips.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -39,11 +39,10 @@ const std::array<SearchField, 8> SearchFields{{{DefendantTable, "Last"},
 
 } // namespace
 
-SearchDB::SearchDB(Qel &qel) : QDialog(&qel, Qt::Dialog | Qt::FramelessWindowHint), m_qel(qel)
+SearchDB::SearchDB(Qel &qel) : QDialog(&qel), m_qel(qel)
 {
     ui.setupUi(this);
-    setFixedSize(size());
-    move(twips(1140), twips(1515));
+    PlaceFixedDialog(this, QRect(1140, 1515, 5835, 2730));
     ui.Text1->setFocus();
     connect(ui.Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui.Command2, &QPushButton::clicked, this, &SearchDB::SearchCases);
