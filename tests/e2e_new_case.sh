@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # A person's first case, from outside the process: start Varrow in an empty folder under a real
-# X server, create a case with the keyboard, save, quit, and read the name back from the file.
+# X server (run it through support/with_x.sh), create a case with the keyboard, save, quit, and read the name back from the file.
 set -euo pipefail
 varrow=${1:?path to the varrow executable}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$varrow" "$work/varrow"
 
-export DISPLAY=:$((100 + RANDOM % 800))
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
-sleep 1
-
-QT_QPA_PLATFORM=xcb "$work/varrow" >"$work/varrow.log" 2>&1 &
+"$work/varrow" >"$work/varrow.log" 2>&1 &
 app=$!
 window=""
 for _ in $(seq 100); do
