@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A person's first case, from outside the process: start Varrow in an empty folder under a real
-# X server (run it through support/with_x.sh), create a case with the keyboard, save, quit, and read the name back from the file.
+# X server (run through support/with_x.sh), create a case with the keyboard, save, quit, and
+# read the name back from the file.
 set -euo pipefail
 varrow=${1:?path to the varrow executable}
 work=$(mktemp -d)
