@@ -37,6 +37,10 @@ Password::Password(const QString &stored, QWidget *parent) : QDialog(parent), m_
 void Password::CheckPassword()
 {
     if (PasswordMatches(Text1->text(), m_stored)) {
+        if (NeedsRehash(m_stored))
+            m_rehashed = HashPassword(Text1->text());
+        // The typed password is kept no longer than it is needed.
+        Text1->clear();
         accept();
         return;
     }

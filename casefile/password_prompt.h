@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +20,10 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
+    // The right answer's hashed form of today's strength, when the stored value is older.
+    const std::optional<QString> &rehashed() const { return m_rehashed; }
+
 private:
     QString m_stored;
+    std::optional<QString> m_rehashed;
 };

@@ -15,6 +15,7 @@
 #include "page5.h"
 #include "page6.h"
 #include "password_gate.h"
+#include "password_store.h"
 #include "program_sound.h"
 #include "record_commands.h"
 #include "shortcut_override_filter.h"
@@ -152,7 +153,8 @@ void Qel::StartUp()
         return;
     m_startedUp = true;
     // Without the right password the program ends here: nothing is saved, no sound plays.
-    if (!PasswordGate(Pass->text(), this)) {
+    const auto storeAgain = [this](const QString &value) { StorePassword(*Data1, Pass, value); };
+    if (!PasswordGate(Pass->text(), this, storeAgain)) {
         m_closing = true;
         emit ended();
         return;

@@ -6,6 +6,7 @@
 #include "message_box.h"
 #include "password_form.h"
 #include "password_hash.h"
+#include "password_store.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,17 +91,12 @@ void SetPassword::ChangePassword()
     }
     const std::optional<QString> value =
         Text3->text().isEmpty() ? QString() : HashPassword(Text3->text());
-    if (!value || !store(*value)) {
+    if (!value || !StorePassword(Data1, Label4, *value)) {
         MsgBox(NotStoredText, MsgBoxStyle::Critical, ErrorTitle);
         return;
     }
+    // The typed passwords are kept no longer than they are needed.
+    for (QLineEdit *box : {Text1, Text2, Text3})
+        box->clear();
     accept();
-}
-
-bool SetPassword::store(const QString &value)
-{
-    if (!Data1.edit())
-        return false;
-    Label4->setText(value);
-    return Data1.commit();
 }

@@ -35,5 +35,4 @@ public:
 private:
     // While no password is stored the old-password box is off; it is never switched on again.
     void greyOldPassword();
-    bool store(const QString &value);
 };

@@ -21,6 +21,17 @@
 
 namespace {
 
+// "Secret" hashed with 1,000 iterations, as a weaker earlier version might have stored it.
+const QString WeakHash = QStringLiteral("$pbkdf2-sha256$1000$MDEyMzQ1Njc4OWFiY2RlZg==$"
+                                        "wDKLJCLIGZEGEiQjS+kU85xDbindO3Vwb9+igz90txo=");
+
+QString Hashed(int iterations)
+{
+    return QStringLiteral("$pbkdf2-sha256$%1$MDEyMzQ1Njc4OWFiY2RlZg==$"
+                          "wDKLJCLIGZEGEiQjS+kU85xDbindO3Vwb9+igz90txo=")
+        .arg(iterations);
+}
+
 QString SetPasswordSql(const QString &value)
 {
     return QStringLiteral(R"(UPDATE "Security" SET "Password" = '%1')").arg(value);
@@ -114,6 +125,8 @@ private slots:
     void matchRule_data();
     void matchRule();
     void hashedFormIsFreshlySaltedEveryTime();
+    void formOfTheStoredValue_data();
+    void formOfTheStoredValue();
 
     void noPasswordStartsWithoutAPrompt();
     void promptOpensBeforeTheFirstCaseAndThePoller();
@@ -121,6 +134,11 @@ private slots:
     void promptRefusesAndTakesTheNextTry();
     void leavingThePromptEndsTheProgramWithoutSaving_data();
     void leavingThePromptEndsTheProgramWithoutSaving();
+    void olderStoredValueIsHashedAgainAtTheRightAnswer_data();
+    void olderStoredValueIsHashedAgainAtTheRightAnswer();
+    void unreadableStoredValueIsToldAndTheProgramEnds_data();
+    void unreadableStoredValueIsToldAndTheProgramEnds();
+    void typedPasswordsAreClearedOnceUsed();
 
     void setPasswordIsAskedFromTheNextStartOn();
     void oldPasswordIsCheckedIgnoringLetterCase();
@@ -133,6 +151,8 @@ private slots:
     void clearTextPasswordOfAnEarlierFileIsAcceptedUntilChanged();
     void passwordThatCannotBeStoredIsToldAndTheDialogStays_data();
     void passwordThatCannotBeStoredIsToldAndTheDialogStays();
+    void retryAfterAFailedWriteIsCheckedAgainstTheStoredValue();
+    void securityTableWithoutARowGetsItsRow();
 };
 
 void TestPassword::matchRule_data()
@@ -179,6 +199,39 @@ void TestPassword::hashedFormIsFreshlySaltedEveryTime()
         QVERIFY(!stored.contains("secret", Qt::CaseInsensitive));
         QVERIFY(PasswordMatches("SECRET", stored));
     }
+}
+
+void TestPassword::formOfTheStoredValue_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("needsRehash");
+
+    const auto hashed = int(StoredPasswordForm::Hashed);
+    const auto damaged = int(StoredPasswordForm::Damaged);
+    QTest::newRow("none") << "" << int(StoredPasswordForm::None) << false;
+    QTest::newRow("clear") << "Secret" << int(StoredPasswordForm::Clear) << true;
+    QTest::newRow("today's strength") << *HashPassword("Secret") << hashed << false;
+    QTest::newRow("weaker") << WeakHash << hashed << true;
+    QTest::newRow("stronger, up to the most we read") << Hashed(10000000) << hashed << false;
+    QTest::newRow("beyond the most we read") << Hashed(10000001) << damaged << false;
+    QTest::newRow("no count") << Hashed(0).replace("$0$", "$$") << damaged << false;
+    QTest::newRow("count not a number")
+        << Hashed(1000).replace("$1000$", "$many$") << damaged << false;
+    QTest::newRow("salt not base64") << Hashed(1000).replace("MDEy", "!!!!") << damaged << false;
+    QTest::newRow("digest cut short") << WeakHash.chopped(8) << damaged << false;
+    QTest::newRow("marker alone") << PasswordHash::Marker << damaged << false;
+}
+
+void TestPassword::formOfTheStoredValue()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, form);
+    QFETCH(bool, needsRehash);
+    QCOMPARE(int(FormOfStoredPassword(stored)), form);
+    QCOMPARE(NeedsRehash(stored), needsRehash);
+    if (form == int(StoredPasswordForm::Damaged))
+        QVERIFY(!PasswordMatches("Secret", stored));
 }
 
 void TestPassword::noPasswordStartsWithoutAPrompt()
@@ -291,6 +344,85 @@ void TestPassword::leavingThePromptEndsTheProgramWithoutSaving()
     QCOMPARE(closing->count(), 0);
     QCOMPARE(ended->count(), 1);
     QCOMPARE(StoredColumn(desk.folder.storePath(), "Defendant", "First"), QStringList{""});
+}
+
+void TestPassword::olderStoredValueIsHashedAgainAtTheRightAnswer_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("storedAgain");
+    QTest::newRow("in the clear") << "Secret" << true;
+    QTest::newRow("hashed with fewer iterations") << WeakHash << true;
+    QTest::newRow("hashed at today's strength") << *HashPassword("Secret") << false;
+}
+
+void TestPassword::olderStoredValueIsHashedAgainAtTheRightAnswer()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, storedAgain);
+    Desk desk({SetPasswordSql(stored)});
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "sEcReT"); });
+    QVERIFY(desk.start());
+    QVERIFY(desk.qel->Timer2.isActive());
+    const QString now = desk.stored();
+    QCOMPARE(now != stored, storedAgain);
+    QVERIFY(now.startsWith(PasswordHash::Marker + QString::number(PasswordHash::Iterations) + '$'));
+    QVERIFY(PasswordMatches("secret", now));
+    QVERIFY(!now.contains("secret", Qt::CaseInsensitive));
+    QVERIFY(desk.messages.messages().empty());
+}
+
+void TestPassword::unreadableStoredValueIsToldAndTheProgramEnds_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("cut short") << WeakHash.chopped(8);
+    QTest::newRow("beyond the most we read") << Hashed(10000001);
+}
+
+void TestPassword::unreadableStoredValueIsToldAndTheProgramEnds()
+{
+    QFETCH(QString, stored);
+    Desk desk({SetPasswordSql(stored)});
+    bool prompted = false;
+    desk.atPrompt([&prompted](Password &) { prompted = true; });
+    desk.qel = std::make_unique<Qel>(desk.folder.path());
+    QVERIFY(desk.qel->Load());
+    QSignalSpy ended(desk.qel.get(), &Qel::ended);
+    desk.qel->StartUp();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!prompted);
+    QVERIFY(!desk.qel->Timer2.isActive());
+    QVERIFY(!PageVisible(*desk.qel, 0));
+    QCOMPARE(int(desk.messages.messages().size()), 1);
+    const MessageLog::Message &told = desk.messages.messages().front();
+    QVERIFY(told.prompt.contains("cannot be read"));
+    QVERIFY(told.prompt.contains("README"));
+    QCOMPARE(told.style, 16);
+    QCOMPARE(desk.stored(), stored);
+}
+
+void TestPassword::typedPasswordsAreClearedOnceUsed()
+{
+    Desk desk({SetPasswordSql(*HashPassword("Secret"))});
+    QString promptBoxAfterUse = "not read";
+    desk.atPrompt([&promptBoxAfterUse](Password &prompt) {
+        QObject::connect(&prompt, &QDialog::accepted, &prompt,
+                         [&] { promptBoxAfterUse = prompt.Text1->text(); });
+        TypeAndEnter(prompt.Text1, "Secret");
+    });
+    QVERIFY(desk.start());
+    QCOMPARE(promptBoxAfterUse, QString());
+
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    QStringList dialogBoxesAfterUse;
+    connect(dialog, &QDialog::accepted, this, [&] {
+        dialogBoxesAfterUse = {dialog->Text1->text(), dialog->Text2->text(), dialog->Text3->text()};
+    });
+    FillIn(*dialog, "Secret", "Quokka7", "Quokka7");
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(dialogBoxesAfterUse, QStringList({"", "", ""}));
+    QVERIFY(PasswordMatches("Quokka7", desk.stored()));
 }
 
 void TestPassword::setPasswordIsAskedFromTheNextStartOn()
@@ -494,7 +626,6 @@ void TestPassword::clearTextPasswordOfAnEarlierFileIsAcceptedUntilChanged()
 void TestPassword::passwordThatCannotBeStoredIsToldAndTheDialogStays_data()
 {
     QTest::addColumn<QString>("statement");
-    QTest::newRow("no Security row") << R"(DELETE FROM "Security")";
     QTest::newRow("row cannot be written")
         << R"(CREATE TRIGGER "refuse" BEFORE UPDATE ON "Security" BEGIN SELECT RAISE(ABORT, 'refused'); END)";
 }
@@ -517,6 +648,43 @@ void TestPassword::passwordThatCannotBeStoredIsToldAndTheDialogStays()
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(desk.stored().isEmpty());
     QVERIFY(desk.qel->Timer2.isActive());
+}
+
+void TestPassword::retryAfterAFailedWriteIsCheckedAgainstTheStoredValue()
+{
+    const QString refuse =
+        R"(CREATE TRIGGER "refuse" BEFORE UPDATE ON "Security" BEGIN SELECT RAISE(ABORT, 'refused'); END)";
+    Desk desk({refuse});
+    QVERIFY(desk.start());
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    FillIn(*dialog, "", "Secret", "Secret");
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(desk.stored().isEmpty());
+
+    ExecOnFile(desk.folder.storePath(), {R"(DROP TRIGGER "refuse")"});
+    desk.messages.clear();
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(desk.messages.messages().empty());
+    QVERIFY(PasswordMatches("Secret", desk.stored()));
+}
+
+void TestPassword::securityTableWithoutARowGetsItsRow()
+{
+    Desk desk({R"(DELETE FROM "Security")"});
+    QVERIFY(desk.start());
+    QPointer<SetPassword> dialog = desk.openChangeDialog();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->Text1->isEnabled());
+    FillIn(*dialog, "", "Secret", "Secret");
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(desk.messages.messages().empty());
+    const QStringList rows = StoredColumn(desk.folder.storePath(), "Security", "Password");
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(PasswordMatches("Secret", rows.front()));
 }
 
 QTEST_MAIN(TestPassword)
