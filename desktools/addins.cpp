@@ -2,6 +2,7 @@
 
 #include "command_state.h"
 #include "edit_addins.h"
+#include "list_focus.h"
 #include "menus.h"
 #include "message_box.h"
 #include "pair_list_file.h"
@@ -30,12 +31,10 @@ constexpr int PlaceLeft = 5000;
 
 } // namespace
 
-Addins::Addins(Qel &qel) : m_qel(qel)
+Addins::Addins(Qel &qel) : m_qel(qel), m_listFile(AddInListFile(qel.programFolder()))
 {
     buildControls();
-    m_subWindow =
-        qel.mdiArea()->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_subWindow = qel.mdiArea()->addSubWindow(this, ToolWindowFlags);
     m_subWindow->setSystemMenu(nullptr);
     m_subWindow->setWindowTitle(Caption);
     m_subWindow->setFixedSize(twips(4365), twips(3990));
@@ -52,6 +51,8 @@ void Addins::buildControls()
     setWindowTitle(Caption);
     List1 = new QListWidget(this);
     List1->setGeometry(0, 0, twips(2775), twips(3765));
+    ShowFocusWithoutSelection(List1);
+    List1->viewport()->installEventFilter(this);
     List2 = new QListWidget(this);
     List2->hide();
 
@@ -70,7 +71,6 @@ void Addins::buildControls()
     setTabOrder(Command4, Command5);
 
     connect(List1, &QListWidget::itemSelectionChanged, this, &Addins::List1_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &Addins::List1_DblClick);
     connect(Command1, &QPushButton::clicked, this, &Addins::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Addins::RemoveAddIn);
     connect(Command3, &QPushButton::clicked, this, &Addins::LaunchAddIn);
@@ -95,7 +95,7 @@ int Addins::selectedIndex() const
 void Addins::LoadAddInList()
 {
     PlaceToolWindow(m_subWindow, PlaceTop, PlaceLeft);
-    for (const ValuePair &entry : AddInListFile(m_qel.programFolder()).load()) {
+    for (const ValuePair &entry : m_listFile.load()) {
         List1->addItem(entry.first);
         List2->addItem(entry.second);
     }
@@ -106,7 +106,7 @@ void Addins::SaveAddInList()
     QList<ValuePair> entries;
     for (int i = 0; i < List1->count(); ++i)
         entries.append({List1->item(i)->text(), List2->item(i)->text()});
-    AddInListFile(m_qel.programFolder()).save(entries);
+    m_listFile.save(entries);
 }
 
 void Addins::closeWindow()
@@ -131,11 +131,26 @@ void Addins::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+// The window's outer size is given; the list takes the height inside the frame.
+void Addins::resizeEvent(QResizeEvent *event)
+{
+    List1->resize(List1->width(), height());
+    QWidget::resizeEvent(event);
+}
+
+// A double-click anywhere in the list, its empty part too, starts the selected entry.
+bool Addins::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        List1_DblClick();
+    return QWidget::eventFilter(watched, event);
+}
+
 void Addins::Timer1_Timer()
 {
     // While the editor is open, the window order is left alone.
     if (!m_editor)
-        m_subWindow->raise();
+        KeepInFrontOfPages(m_qel, m_subWindow);
     if (List1->count() == 0)
         setEntryCommandsEnabled(false);
 }

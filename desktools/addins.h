@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit_addins.h"
+#include "pair_list_file.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -44,6 +45,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -60,6 +63,7 @@ private:
     bool startEntry(int index) const;
 
     Qel &m_qel;
+    PairListFile m_listFile;
     QMdiSubWindow *m_subWindow = nullptr;
     QPointer<EditAddIns> m_editor;
 };

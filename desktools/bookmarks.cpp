@@ -2,6 +2,7 @@
 
 #include "case_cursor.h"
 #include "command_state.h"
+#include "list_focus.h"
 #include "menus.h"
 #include "message_box.h"
 #include "page1.h"
@@ -31,12 +32,11 @@ constexpr int TimerInterval = 20;
 
 } // namespace
 
-Bookmarks::Bookmarks(Qel &qel) : qel(qel)
+Bookmarks::Bookmarks(Qel &qel) : qel(qel), m_listFile(BookmarkListFile(qel.programFolder()))
 {
     ui.setupUi(this);
-    m_subWindow =
-        qel.mdiArea()->addSubWindow(this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    ShowFocusWithoutSelection(ui.List1);
+    m_subWindow = qel.mdiArea()->addSubWindow(this, ToolWindowFlags);
     m_subWindow->setSystemMenu(nullptr);
     m_subWindow->setFixedSize(twips(WindowWidth), twips(WindowHeight));
     LoadBookmarkList();
@@ -62,7 +62,7 @@ void Bookmarks::showWindow()
 void Bookmarks::LoadBookmarkList()
 {
     PlaceToolWindow(m_subWindow, WindowTop, WindowLeft);
-    for (const ValuePair &entry : BookmarkListFile(qel.programFolder()).load()) {
+    for (const ValuePair &entry : m_listFile.load()) {
         ui.List1->addItem(entry.first);
         ui.List2->addItem(entry.second);
     }
@@ -74,7 +74,7 @@ void Bookmarks::SaveBookmarkList()
     for (int index = 0; index < ui.List1->count(); ++index)
         entries.append({ui.List1->item(index)->text(), ui.List2->item(index)->text()});
     // The window closes whatever the save gives; the old program had no message for it either.
-    BookmarkListFile(qel.programFolder()).save(entries);
+    m_listFile.save(entries);
 }
 
 void Bookmarks::closeEvent(QCloseEvent *event)
@@ -83,9 +83,16 @@ void Bookmarks::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// The window's outer size is given; the list takes the height inside the frame.
+void Bookmarks::resizeEvent(QResizeEvent *event)
+{
+    ui.List1->resize(ui.List1->width(), height());
+    QWidget::resizeEvent(event);
+}
+
 void Bookmarks::Timer1Timer()
 {
-    m_subWindow->raise();
+    KeepInFrontOfPages(qel, m_subWindow);
     if (ui.List1->count() == 0)
         setBookmarkCommandsEnabled(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pair_list_file.h"
 #include "ui_bookmarks.h"
 
 #include <QTimer>
@@ -28,6 +29,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void LoadBookmarkList();
@@ -37,6 +39,7 @@ private:
     int selectedIndex() const;
 
     Qel &qel;
+    PairListFile m_listFile;
     QMdiSubWindow *m_subWindow = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "addins.h"
 #include "command_state.h"
+#include "dialog_buttons.h"
 #include "message_box.h"
 #include "qel.h"
 #include "tool_window.h"
@@ -13,10 +14,28 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
 const QString Caption = QStringLiteral("Editing The Addins Menu");
+const QString CommandLineTip = QStringLiteral(
+    "The program and its arguments, separated by blanks. Put a part that holds blanks in "
+    "double quotes; inside quotes, write a double quote as three: \"\"\".");
+
+// The launcher splits a command line as QProcess::splitCommand does: a chosen path is put in
+// quotes when it holds a blank or a quote, and each quote in it becomes three.
+QString CommandLineOf(const QString &path)
+{
+    const bool plain = std::none_of(path.cbegin(), path.cend(),
+                                    [](QChar c) { return c.isSpace() || c == QLatin1Char('"'); });
+    if (plain)
+        return path;
+    QString quoted = path;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
 
 } // namespace
 
@@ -42,11 +61,14 @@ void EditAddIns::buildControls()
     titleLabel->setFont(ToolWindowFont());
     titleLabel->setGeometry(twips(120), twips(60), twips(3000), twips(255));
     Text1 = new QLineEdit(this);
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->setGeometry(twips(120), twips(300), twips(4395), twips(315));
     auto commandLabel = new QLabel(QStringLiteral("Command Line"), this);
     commandLabel->setFont(ToolWindowFont());
     commandLabel->setGeometry(twips(120), twips(660), twips(3000), twips(255));
     Text2 = new QLineEdit(this);
+    Text2->setMaxLength(std::numeric_limits<int>::max());
+    Text2->setToolTip(CommandLineTip);
     Text2->setGeometry(twips(120), twips(900), twips(3855), twips(315));
     Command3 = new QPushButton(QStringLiteral("..."), this);
     Command3->setFont(ToolWindowFont());
@@ -61,6 +83,7 @@ void EditAddIns::buildControls()
     Command2->setGeometry(twips(3375), twips(1410), twips(1140), twips(375));
     for (QPushButton *button : {Command1, Command2})
         button->setFont(ToolWindowFont());
+    PressFocusedButtonOnEnter(this);
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Text1);
@@ -74,18 +97,11 @@ void EditAddIns::buildControls()
     connect(Text2, &QLineEdit::returnPressed, this, &EditAddIns::StoreAddInEntry);
 }
 
+// There is no cancel button: Esc does nothing.
 void EditAddIns::keyPressEvent(QKeyEvent *event)
 {
-    // No cancel and no default button: Esc does nothing, and Enter only presses the button
-    // that has the focus, which takes the key before it comes here.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return;
-    default:
+    if (event->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(event);
-    }
 }
 
 void EditAddIns::StoreAddInEntry()
@@ -117,5 +133,5 @@ void EditAddIns::Command3_Click()
     CmDialog1.Filter =
         QStringLiteral("Executable Files (*.exe, *.bat)|*.exe;*.bat|All Files (*.*)|*.*");
     if (CmDialog1.ShowOpen(this))
-        Text2->setText(CmDialog1.FileName);
+        Text2->setText(CommandLineOf(CmDialog1.FileName));
 }

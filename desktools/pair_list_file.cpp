@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 const QString CreateTitle = QStringLiteral("Error");
+const QString NotCreatedText = QStringLiteral("The list file %1 cannot be written.");
+const QString NotSavedText = QStringLiteral("The list could not be saved to %1.");
 
 // The lines of the file; the last one may lack its line end. A lone LF ends a line too, so a
 // file touched by a Linux editor still reads.
@@ -27,30 +30,31 @@ QList<QByteArray> Lines(const QByteArray &content)
 
 // A whole line is one value, commas and quotes included, so that every saved value reads back;
 // only the blanks before it are dropped.
-QString Value(const QByteArray &line)
+QByteArray ValueBytes(const QByteArray &line)
 {
     qsizetype start = 0;
     while (start < line.size() && line.at(start) == ' ')
         ++start;
-    return QString::fromLocal8Bit(line.mid(start));
+    return line.mid(start);
 }
 
-// Appends the file's complete pairs; false when the file cannot be read or ends inside a pair.
-bool ReadPairs(const QString &path, QList<ValuePair> &entries)
+// UTF-8 where the bytes are UTF-8; an older file's 8-bit text is read as Latin-1.
+QString Decoded(const QByteArray &bytes, bool *latin1)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(bytes);
+    *latin1 = utf8.hasError();
+    return *latin1 ? QString::fromLatin1(bytes) : text;
+}
+
+bool ReadFile(const QString &path, QByteArray *content)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QList<QByteArray> lines = Lines(file.readAll());
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
-        const QString second = Value(lines.at(i + 1));
-        if (!second.isEmpty())
-            entries.append({Value(lines.at(i)), second});
-    }
-    return lines.size() % 2 == 0;
+    *content = file.readAll();
+    return true;
 }
-
-const QString NotSavedText = QStringLiteral("The list could not be saved to %1.");
 
 bool WriteFile(const QString &path, const QByteArray &content)
 {
@@ -68,24 +72,61 @@ PairListFile::PairListFile(QString path, QString createQuestion)
 {
 }
 
-QList<ValuePair> PairListFile::load() const
+QList<ValuePair> PairListFile::load()
 {
     QList<ValuePair> entries;
-    while (!ReadPairs(m_path, entries)) {
+    m_latin1Lines.clear();
+    m_notCreated.reset();
+    const auto value = [this](const QByteArray &line) {
+        const QByteArray bytes = ValueBytes(line);
+        bool latin1 = false;
+        const QString text = Decoded(bytes, &latin1);
+        if (latin1)
+            m_latin1Lines.insert(text, bytes);
+        return text;
+    };
+    for (;;) {
+        QByteArray content;
+        if (ReadFile(m_path, &content)) {
+            const QList<QByteArray> lines = Lines(content);
+            for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+                const QString second = value(lines.at(i + 1));
+                if (!second.isEmpty())
+                    entries.append({value(lines.at(i)), second});
+            }
+            if (lines.size() % 2 == 0)
+                return entries;
+        }
         if (MsgBox(m_createQuestion, MsgBoxStyle::YesNo, CreateTitle) != MsgBoxAnswer::Yes)
-            break;
-        // A new file that cannot be written would only bring the question back.
-        if (!WriteFile(m_path, LineEnd + LineEnd))
-            break;
+            return entries;
+        if (!WriteFile(m_path, LineEnd + LineEnd)) {
+            // Asking again could not help: say it once and go on with what was read.
+            MsgBox(NotCreatedText.arg(QDir::toNativeSeparators(m_path)), MsgBoxStyle::Critical);
+            m_notCreated = entries;
+            return entries;
+        }
     }
-    return entries;
 }
 
-bool PairListFile::save(const QList<ValuePair> &entries) const
+// A value is written as it shows: a line break pasted into it would split the pair.
+QByteArray PairListFile::encoded(const QString &value) const
+{
+    QString line = value;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const auto readAs = m_latin1Lines.constFind(line);
+    return readAs != m_latin1Lines.cend() ? *readAs : line.toUtf8();
+}
+
+bool PairListFile::save(const QList<ValuePair> &entries)
 {
     QByteArray content;
     for (const ValuePair &entry : entries)
-        content += entry.first.toLocal8Bit() + LineEnd + entry.second.toLocal8Bit() + LineEnd;
+        content += encoded(entry.first) + LineEnd + encoded(entry.second) + LineEnd;
+    QByteArray held;
+    if (ReadFile(m_path, &held) && held == content)
+        return true;
+    if (m_notCreated == entries)
+        return false;
     if (WriteFile(m_path, content))
         return true;
     // The list is written as its window closes: a loss must not pass unseen.

@@ -7,7 +7,10 @@
 #include "record_commands.h"
 #include "toolbar.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -147,6 +150,12 @@ private slots:
     void everyCloseWritesTheList_data();
     void everyCloseWritesTheList();
     void reopeningWhileOpenKeepsEntries();
+    void pastedLineBreakIsSavedAsBlank();
+    void chosenProgramStarts_data();
+    void chosenProgramStarts();
+    void doubleClickOnEmptyPartWithoutSelection();
+    void enterPressesOnlyTheFocusedButton();
+    void boxesTakeLongTexts();
 };
 
 void TestAddins::everyEntryPointOpensOneWindow_data()
@@ -517,6 +526,149 @@ void TestAddins::reopeningWhileOpenKeepsEntries()
     QCOMPARE(desk.messages.messages().size(), 1u);
     window->closeWindow();
     QCOMPARE(desk.listFile(), QByteArray("Shell\r\n/bin/sh\r\n"));
+}
+
+void TestAddins::pastedLineBreakIsSavedAsBlank()
+{
+    Desk desk;
+    QVERIFY(desk.start());
+    Addins *window = desk.open();
+    QVERIFY(desk.withEditor(window->Command1, [](EditAddIns &editor) {
+        QApplication::clipboard()->setText(QStringLiteral("Multi\nLine"));
+        editor.Text1->paste();
+        QCOMPARE(editor.Text1->text(), QStringLiteral("Multi\nLine"));
+        editor.Text2->setText(QStringLiteral("/bin/true"));
+        editor.Command2->click();
+    }));
+
+    window->closeWindow();
+    QCOMPARE(desk.listFile(), QByteArray("Multi Line\r\n/bin/true\r\n"));
+    window = desk.open();
+    QCOMPARE(Items(window->List1), QStringList{"Multi Line"});
+    QCOMPARE(Items(window->List2), QStringList{"/bin/true"});
+    QVERIFY(desk.messages.messages().empty());
+}
+
+// The program chosen with "..." lies in a folder whose name holds what the command line
+// splits at.
+void TestAddins::chosenProgramStarts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("plain") << "tools/run.sh"
+                           << "%1";
+    QTest::newRow("blank") << "my tools/run it.sh"
+                           << "\"%1\"";
+    QTest::newRow("quote") << "Joe's \"best\" tools/run.sh"
+                           << "\"%1\"";
+}
+
+void TestAddins::chosenProgramStarts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, commandLine);
+    Desk desk;
+    QVERIFY(desk.start());
+    const QString program = desk.folder.file(name);
+    QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch \"$0.ran\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    Addins *window = desk.open();
+
+    QVERIFY(desk.withEditor(window->Command1, [&](EditAddIns &editor) {
+        editor.CmDialog1.setResponder([&](CommonDialog::Kind, CommonDialog &dialog) {
+            dialog.FileName = program;
+            return true;
+        });
+        editor.Command3->click();
+        QString quoted = program;
+        if (commandLine.startsWith('"'))
+            quoted.replace(QStringLiteral("\""), QStringLiteral("\"\"\""));
+        QCOMPARE(editor.Text2->text(), commandLine.arg(quoted));
+        editor.Text1->setText(QStringLiteral("Run"));
+        editor.Command2->click();
+    }));
+    window->List1->setCurrentRow(0);
+    window->Command3->click();
+
+    QTRY_VERIFY(QFile::exists(program + ".ran"));
+    QVERIFY(desk.messages.messages().empty());
+}
+
+void TestAddins::doubleClickOnEmptyPartWithoutSelection()
+{
+    Desk desk(TwoEntries);
+    QVERIFY(desk.start());
+    Addins *window = desk.open();
+    QWidget *viewport = window->List1->viewport();
+    const QPoint empty(10, viewport->height() - 10);
+    QVERIFY(!window->List1->itemAt(empty));
+
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, empty);
+
+    QCOMPARE(desk.messages.prompts(), QStringList{DoubleClickFailed});
+    QCOMPARE(desk.messages.messages().front().style, MsgBoxStyle::Critical);
+    QCOMPARE(desk.messages.messages().front().title, QStringLiteral("Error"));
+}
+
+// No button is the default, wherever the focus is; Enter presses the focused button only.
+void TestAddins::enterPressesOnlyTheFocusedButton()
+{
+    Desk desk;
+    QVERIFY(desk.start());
+    Addins *window = desk.open();
+    int fileDialogs = 0;
+
+    QVERIFY(desk.withEditor(window->Command1, [&](EditAddIns &editor) {
+        editor.CmDialog1.setResponder([&](CommonDialog::Kind, CommonDialog &) {
+            ++fileDialogs;
+            return false;
+        });
+        editor.Text1->setText(QStringLiteral("Shell"));
+        editor.Text2->setText(QStringLiteral("/bin/sh"));
+        for (QWidget *focus :
+             {static_cast<QWidget *>(editor.Command1), static_cast<QWidget *>(editor.Command2),
+              static_cast<QWidget *>(editor.Text1), static_cast<QWidget *>(editor.Text2),
+              static_cast<QWidget *>(editor.Command3)}) {
+            focus->setFocus();
+            for (QPushButton *button : {editor.Command1, editor.Command2, editor.Command3})
+                QVERIFY2(!button->isDefault(), qPrintable(button->text()));
+        }
+        QTest::keyClick(editor.Command3, Qt::Key_Return);
+        QCOMPARE(fileDialogs, 1);
+        QTest::keyClick(editor.Text1, Qt::Key_Return);
+        QVERIFY(editor.isVisible());
+        QTest::keyClick(editor.Command2, Qt::Key_Return);
+        QVERIFY(!editor.isVisible());
+    }));
+    QCOMPARE(Items(window->List1), QStringList{"Shell"});
+
+    QVERIFY(desk.withEditor(window->Command1, [](EditAddIns &editor) {
+        editor.Text1->setText(QStringLiteral("Other"));
+        editor.Text2->setText(QStringLiteral("/bin/other"));
+        QTest::keyClick(editor.Command1, Qt::Key_Return);
+        QVERIFY(!editor.isVisible());
+    }));
+    QCOMPARE(Items(window->List1), QStringList{"Shell"});
+}
+
+void TestAddins::boxesTakeLongTexts()
+{
+    Desk desk;
+    QVERIFY(desk.start());
+    Addins *window = desk.open();
+    const QString title(40000, QLatin1Char('t'));
+    const QString commandLine = "/bin/echo " + QString(40000, QLatin1Char('a'));
+
+    QVERIFY(desk.add(window, title, commandLine));
+
+    QCOMPARE(Items(window->List1), QStringList{title});
+    QCOMPARE(Items(window->List2), QStringList{commandLine});
+    window->closeWindow();
+    QCOMPARE(desk.listFile(), (title + "\r\n" + commandLine + "\r\n").toUtf8());
 }
 
 QTEST_MAIN(TestAddins)

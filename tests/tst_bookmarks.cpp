@@ -10,6 +10,7 @@
 #include "toolbar.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -111,6 +112,8 @@ private slots:
     void escapeDoesNothing();
     void listIsWrittenWhenTheWindowCloses_data();
     void listIsWrittenWhenTheWindowCloses();
+    void olderLatin1BookmarkFindsItsCase();
+    void pastedLineBreakIsSavedAsBlank();
 };
 
 void TestBookmarks::everyEntryPointOpensOneWindow_data()
@@ -533,6 +536,50 @@ void TestBookmarks::listIsWrittenWhenTheWindowCloses()
     QCOMPARE(Items(window->ui.List1), QStringList({"Ann Q Ames", "Cid R Cole", "Bea  Bell"}));
     QCOMPARE(Items(window->ui.List2), QStringList({"Ames", "Cole", "Bell"}));
     QCOMPARE(window->subWindow()->pos(), QPoint(300, 6));
+}
+
+// A file from an older program holds the name in 8-bit Latin-1.
+void TestBookmarks::olderLatin1BookmarkFindsItsCase()
+{
+    Program program;
+    StorePeople(program.folder, {{"Ann", "Q", "Ames"}, {"Hans", "", "M\u00fcller"}});
+    const QByteArray list("Hans  M\xfcller\r\nM\xfcller\r\n");
+    WriteListFile(program.folder, list);
+    ConnectBookmarks(program.qel);
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
+    Bookmarks *window = ShowBookmarks(qel);
+    QCOMPARE(Items(window->ui.List1), QStringList{"Hans  M\u00fcller"});
+
+    window->ui.List1->setCurrentRow(0);
+    window->ui.Command3->click();
+    QCOMPARE(qel.page1()->ui.txtFirst->text(), "Hans");
+    QVERIFY(program.messages.prompts().isEmpty());
+
+    window->ui.Command4->click();
+    QCOMPARE(ListFile(program.folder), list);
+}
+
+void TestBookmarks::pastedLineBreakIsSavedAsBlank()
+{
+    Program program;
+    StorePeople(program.folder, {{"Ann", "", "Ames"}});
+    WriteListFile(program.folder, {});
+    ConnectBookmarks(program.qel);
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
+    QApplication::clipboard()->setText("Lee\nJr");
+    qel.page1()->ui.txtLast->selectAll();
+    qel.page1()->ui.txtLast->paste();
+    QCOMPARE(qel.page1()->ui.txtLast->text(), "Lee\nJr");
+    Bookmarks *window = ShowBookmarks(qel);
+
+    window->ui.Command1->click();
+    window->ui.Command4->click();
+
+    QCOMPARE(ListFile(program.folder), "Ann  Lee Jr\r\nLee Jr\r\n");
+    QCOMPARE(Items(ShowBookmarks(qel)->ui.List1), QStringList{"Ann  Lee Jr"});
+    QVERIFY(program.messages.prompts().isEmpty());
 }
 
 QTEST_MAIN(TestBookmarks)

@@ -1,3 +1,6 @@
+#include "addins.h"
+#include "bookmarks.h"
+#include "bound_tables.h"
 #include "case_page.h"
 #include "help_about.h"
 #include "help_viewer.h"
@@ -83,6 +86,9 @@ private slots:
     void missingHelpFileIsReportedByTheViewerOnly();
     void aboutBoxes_data();
     void aboutBoxes();
+    void f1InAToolWindowOpensTheHelp_data();
+    void f1InAToolWindowOpensTheHelp();
+    void f1InADialogDoesNothing();
 };
 
 void TestHelpAbout::helpOpensAtContents_data()
@@ -132,6 +138,9 @@ void TestHelpAbout::shippedHelpIsBesideTheProgram()
     for (const char *topic : {"The case pages", "Searching the database", "Printing and saving",
                               "Add-Ins and Bookmarks", "Your password"})
         QVERIFY2(text.contains(QLatin1String(topic)), topic);
+    QVERIFY(text.contains(QStringLiteral("Choosing a bookmark in the list only marks it: \"GoTo "
+                                         "Bookmark\" brings back")));
+    QVERIFY(text.contains(QStringLiteral("inside double quotes, write a double quote as three")));
 }
 
 void TestHelpAbout::helpTurnsBackToContentsAndRereads()
@@ -245,6 +254,62 @@ void TestHelpAbout::aboutBoxes()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!desk.qel.findChild<QDialog *>(command == "mnuAbout" ? "AboutOST" : "AboutDrovan"));
     QVERIFY(!desk.qel.pageExists(0) || !desk.qel.page(0)->subWindow()->isVisible());
+}
+
+void TestHelpAbout::f1InAToolWindowOpensTheHelp_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("launcher") << "launcher";
+    QTest::newRow("bookmarks") << "bookmarks";
+}
+
+void TestHelpAbout::f1InAToolWindowOpensTheHelp()
+{
+    QFETCH(QString, tool);
+    Desk desk;
+    StoreCases(desk.folder, {QStringLiteral("Ames")});
+    desk.writeHelp(SmallHelp);
+    ConnectAddins(desk.qel);
+    ConnectBookmarks(desk.qel);
+    QVERIFY(desk.start());
+    QWidget *focus = nullptr;
+    if (tool == "launcher") {
+        desk.qel.menus().mnuAddins->trigger();
+        focus = desk.qel.findChild<Addins *>()->List1;
+    } else {
+        desk.qel.menus().mnuBookmarks->trigger();
+        focus = desk.qel.findChild<Bookmarks *>()->ui.Command1;
+    }
+    focus->setFocus();
+
+    QTest::keyClick(focus, Qt::Key_F1);
+
+    QVERIFY(desk.viewer());
+    QVERIFY(desk.viewer()->isVisible());
+    QCOMPARE(desk.viewer()->windowTitle(), QStringLiteral("Small Help"));
+}
+
+void TestHelpAbout::f1InADialogDoesNothing()
+{
+    Desk desk;
+    desk.writeHelp(SmallHelp);
+    ConnectAddins(desk.qel);
+    QVERIFY(desk.start());
+    desk.qel.menus().mnuAddins->trigger();
+    bool pressed = false;
+    QTimer::singleShot(0, &desk.qel, [&] {
+        auto editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        QTest::keyClick(editor->focusWidget(), Qt::Key_F1);
+        pressed = true;
+        editor->reject();
+    });
+
+    desk.qel.findChild<Addins *>()->Command1->click();
+
+    QVERIFY(pressed);
+    QVERIFY(!desk.viewer());
 }
 
 QTEST_MAIN(TestHelpAbout)

@@ -2,7 +2,9 @@
 #include "pair_list_file.h"
 #include "test_folder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 #include <optional>
 
@@ -46,6 +48,11 @@ private slots:
     void savedValuesReadBack();
     void listThatCannotBeSavedIsReported();
     void bookmarkFileAsksItsOwnQuestion();
+    void lineBreaksAreWrittenAsBlanks();
+    void unchangedListLeavesTheFileByteForByte_data();
+    void unchangedListLeavesTheFileByteForByte();
+    void linesThatAreNotUtf8AreWrittenAsRead();
+    void fileThatCannotBeCreatedIsReportedOnce();
 };
 
 void TestPairListFile::load_data()
@@ -105,7 +112,7 @@ void TestPairListFile::load()
 
     TestFolder folder;
     MessageLog messages(answer);
-    const PairListFile file = AddInListFile(folder.path());
+    PairListFile file = AddInListFile(folder.path());
     QCOMPARE(file.path(), folder.file(QStringLiteral("qel_221.add")));
     if (exists)
         WriteBytes(file.path(), content);
@@ -124,7 +131,7 @@ void TestPairListFile::load()
 void TestPairListFile::saveWritesPairsWithLineEnds()
 {
     TestFolder folder;
-    const PairListFile file = AddInListFile(folder.path());
+    PairListFile file = AddInListFile(folder.path());
     WriteBytes(file.path(), "old\r\nstuff\r\nleft\r\n");
 
     QVERIFY(file.save({{"Calc", "/bin/calc"}, {"Calc", "/bin/calc -x"}}));
@@ -139,7 +146,7 @@ void TestPairListFile::listThatCannotBeSavedIsReported()
 {
     TestFolder folder;
     MessageLog messages;
-    const PairListFile file = BookmarkListFile(folder.file("gone"));
+    PairListFile file = BookmarkListFile(folder.file("gone"));
     QVERIFY(!file.save({{"Ann  Lee", "Lee"}}));
     QCOMPARE(messages.prompts(), QStringList{"The list could not be saved to " +
                                              folder.file("gone/qel_221.bmk") + "."});
@@ -150,7 +157,7 @@ void TestPairListFile::savedValuesReadBack()
 {
     TestFolder folder;
     MessageLog messages;
-    const PairListFile file = AddInListFile(folder.path());
+    PairListFile file = AddInListFile(folder.path());
     const QList<ValuePair> entries{{"Doe, John", "Doe"},
                                    {"\"Quoted\" name", "say \"hi\", twice"},
                                    {"007", "1.50"},
@@ -169,12 +176,97 @@ void TestPairListFile::bookmarkFileAsksItsOwnQuestion()
 {
     TestFolder folder;
     MessageLog messages(MsgBoxAnswer::No);
-    const PairListFile file = BookmarkListFile(folder.path());
+    PairListFile file = BookmarkListFile(folder.path());
     QCOMPARE(file.path(), folder.file(QStringLiteral("qel_221.bmk")));
 
     QVERIFY(file.load().isEmpty());
 
     QCOMPARE(messages.prompts(), QStringList{"File Not Found, qel_221.bmk... Create?"});
+}
+
+void TestPairListFile::lineBreaksAreWrittenAsBlanks()
+{
+    TestFolder folder;
+    MessageLog messages;
+    PairListFile file = AddInListFile(folder.path());
+
+    QVERIFY(file.save({{"Multi\nLine", "/bin/true"}, {"Two\r\nBreaks", "run\rnow"}}));
+
+    QCOMPARE(ReadBytes(file.path()).value(),
+             QByteArray("Multi Line\r\n/bin/true\r\nTwo  Breaks\r\nrun now\r\n"));
+    QCOMPARE(Flat(file.load()), (QStringList{"Multi Line=/bin/true", "Two  Breaks=run now"}));
+    QVERIFY(messages.messages().empty());
+}
+
+void TestPairListFile::unchangedListLeavesTheFileByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("plain") << QByteArray("Calc\r\n/bin/calc\r\nEdit\r\n/bin/ed -s\r\n");
+    QTest::newRow("UTF-8") << QByteArray("J\xc3\xbcrgen M\xc3\xbcller\r\nM\xc3\xbcller\r\n");
+    QTest::newRow("UTF-8 with a byte order mark")
+        << QByteArray("\xef\xbb\xbfAnn Q Ames\r\nAmes\r\n");
+    QTest::newRow("Latin-1") << QByteArray("Hans  M\xfcller\r\nM\xfcller\r\n");
+    QTest::newRow("Latin-1 and UTF-8 lines")
+        << QByteArray("Hans  M\xfcller\r\nM\xfcller\r\nZo\xc3\xab  Roy\r\nRoy\r\n");
+    QTest::newRow("commas, quotes, zeros, trailing blanks")
+        << QByteArray("\"Doe\", John\r\n007 \r\n");
+}
+
+void TestPairListFile::unchangedListLeavesTheFileByteForByte()
+{
+    QFETCH(QByteArray, content);
+    TestFolder folder;
+    MessageLog messages;
+    PairListFile file = BookmarkListFile(folder.path());
+    WriteBytes(file.path(), content);
+
+    const QList<ValuePair> entries = file.load();
+    QVERIFY(file.save(entries));
+
+    QCOMPARE(ReadBytes(file.path()).value(), content);
+    QVERIFY(messages.messages().empty());
+}
+
+void TestPairListFile::linesThatAreNotUtf8AreWrittenAsRead()
+{
+    TestFolder folder;
+    MessageLog messages;
+    PairListFile file = BookmarkListFile(folder.path());
+    WriteBytes(file.path(), "Hans  M\xfcller\r\nM\xfcller\r\n");
+
+    QList<ValuePair> entries = file.load();
+    QCOMPARE(Flat(entries), QStringList{QStringLiteral("Hans  M\u00fcller=M\u00fcller")});
+    entries.append({QStringLiteral("Zo\u00eb  Roy"), QStringLiteral("Roy")});
+    QVERIFY(file.save(entries));
+
+    QCOMPARE(ReadBytes(file.path()).value(),
+             QByteArray("Hans  M\xfcller\r\nM\xfcller\r\nZo\xc3\xab  Roy\r\nRoy\r\n"));
+    QVERIFY(messages.messages().empty());
+}
+
+// A folder in the file's place: it is there, and no file can be written over it.
+void TestPairListFile::fileThatCannotBeCreatedIsReportedOnce()
+{
+    TestFolder folder;
+    MessageLog messages(MsgBoxAnswer::Yes);
+    PairListFile file = AddInListFile(folder.path());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("qel_221.add")));
+
+    const QList<ValuePair> entries = file.load();
+    QVERIFY(entries.isEmpty());
+    QVERIFY(!file.save(entries));
+
+    const QString cannot = QStringLiteral("The list file %1 cannot be written.")
+                               .arg(QDir::toNativeSeparators(file.path()));
+    QCOMPARE(messages.prompts(), (QStringList{AddInQuestion, cannot}));
+    QCOMPARE(messages.messages().back().style, MsgBoxStyle::Critical);
+    QVERIFY(QFileInfo(file.path()).isDir());
+
+    // What the user adds afterwards would be lost: that is said as the window closes.
+    messages.clear();
+    QVERIFY(!file.save({{"Shell", "/bin/sh"}}));
+    QCOMPARE(messages.prompts(), QStringList{"The list could not be saved to " +
+                                             QDir::toNativeSeparators(file.path()) + "."});
 }
 
 QTEST_MAIN(TestPairListFile)
