@@ -1,5 +1,7 @@
 #include "common_dialog.h"
 
+#include "name_only_icons.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -9,9 +11,10 @@ QStringList NameFilters(const QString &filter)
     const QStringList parts = filter.split('|');
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        // On Linux a name need not hold a dot, and "*.*" would hide the names without one.
+        patterns.replaceInStrings(QStringLiteral("*.*"), QStringLiteral("*"));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(' '));
     }
     return filters;
 }
@@ -48,12 +51,18 @@ bool CommonDialog::showFileDialog(Kind kind, QWidget *parent)
 {
     if (m_responder)
         return m_responder(kind, *this);
+    // Declared first: the dialog's listing thread uses it until the dialog is gone.
+    NameOnlyIcons icons;
     QFileDialog dialog(parent, DialogTitle);
+    // Qt's own dialog, so that the listing goes through the icons above; a save asks before it
+    // replaces a file.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontUseCustomDirectoryIcons |
+                      QFileDialog::HideNameFilterDetails);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(kind == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(kind == Kind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The captions carry their patterns already; the patterns themselves stay out of sight.
     dialog.setNameFilters(NameFilters(Filter));
-    // The old save dialog replaced a chosen file without asking.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

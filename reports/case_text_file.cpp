@@ -5,8 +5,10 @@
 #include "qel.h"
 #include "report_lines.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringEncoder>
+#include <memory>
 
 namespace {
 
@@ -38,18 +40,34 @@ QStringList CaseStatusBlock(const Ui::Page6 &p)
             QString()};
 }
 
-bool WriteLines(const QString &path, const QStringList &lines)
+// A file at path is replaced only once the whole text has landed beside it, so a full disk
+// leaves an earlier file whole. A device is written in place: a new file renamed over it would
+// replace the device itself. Returns the reason of a failure, empty on success.
+QString WriteLines(const QString &path, const QStringList &lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     QStringEncoder encode(QStringConverter::System);
-    for (const QString &line : lines) {
-        const QByteArray bytes = encode(line + QStringLiteral("\r\n"));
-        if (file.write(bytes) != bytes.size())
-            return false;
+    QByteArray text;
+    for (const QString &line : lines)
+        text += encode(line + QStringLiteral("\r\n"));
+    const QFileInfo target(path);
+    std::unique_ptr<QFileDevice> file;
+    if (target.exists() && !target.isFile() && !target.isDir())
+        file = std::make_unique<QFile>(path);
+    else
+        file = std::make_unique<QSaveFile>(path);
+    // Unbuffered, and written on until a write fails outright: a short write carries no reason,
+    // the write after it does.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file->errorString();
+    for (qsizetype done = 0; done < text.size();) {
+        const qint64 written = file->write(text.constData() + done, text.size() - done);
+        if (written <= 0)
+            return file->errorString();
+        done += written;
     }
-    return file.flush();
+    if (auto saved = dynamic_cast<QSaveFile *>(file.get()); saved && !saved->commit())
+        return saved->errorString();
+    return {};
 }
 
 } // namespace
@@ -70,7 +88,9 @@ void SaveCaseAs(Qel &qel)
     dialog.Filter = QStringLiteral("Qel Files (*.qel)|*.qel|All Files (*.*)|*.*");
     if (!dialog.ShowSave(&qel))
         return;
-    if (!WriteLines(dialog.FileName, CaseTextLines(PagesOf(qel))))
-        MsgBox(QStringLiteral("The Case Could Not Be Saved To %1").arg(dialog.FileName),
-               MsgBoxStyle::Critical);
+    const QString failure = WriteLines(dialog.FileName, CaseTextLines(PagesOf(qel)));
+    if (!failure.isEmpty())
+        MsgBox(
+            QStringLiteral("The Case Could Not Be Saved To %1\n\n%2").arg(dialog.FileName, failure),
+            MsgBoxStyle::Critical);
 }

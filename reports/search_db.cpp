@@ -26,15 +26,13 @@ constexpr int DefendantTable = 0;
 constexpr int CoSignerTable = 4;
 constexpr int SuretyTable = 7;
 
-// "Driver's License Number" compares the social security box and "Social Security Number"
-// the licence box, as the program always has.
 const std::array<SearchField, 8> SearchFields{{{DefendantTable, "Last"},
                                                {DefendantTable, "DOB"},
                                                {SuretyTable, "case#"},
                                                {SuretyTable, "power#"},
                                                {CoSignerTable, "Last"},
-                                               {DefendantTable, "SS#"},
                                                {DefendantTable, "License#"},
+                                               {DefendantTable, "SS#"},
                                                {DefendantTable, "Phone"}}};
 
 } // namespace

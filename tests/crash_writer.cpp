@@ -1,21 +1,29 @@
 // Saves one new case after another into the store of a folder until it is killed.
 //
-//   crash_writer FOLDER NOTE_BYTES
+//   crash_writer FOLDER NOTE_BYTES [LIST_AFTER]
 //
 // Case n holds "case n" in every text field, "case n", a line break and NOTE_BYTES more
 // characters in both notes fields, and a tick in every yes/no field. Before each save it
 // prints "saving", after it the number of saved cases, each line flushed at once.
+// With LIST_AFTER, once that many cases are saved it opens the program's file dialog on FOLDER,
+// cancels it when the folder is listed, prints "listed" and reads one line from its input
+// before it saves on.
 
 #include "case_cursor.h"
 #include "case_schema.h"
 #include "case_store.h"
+#include "common_dialog.h"
 #include "data_control.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextStream>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -53,14 +61,40 @@ void Type(QWidget *box, const QString &tag, const QString &filler)
         check->setChecked(true);
 }
 
+// Shows the program's open dialog on the folder and cancels it once the dialog has told the
+// type of each of the store's files.
+void ListInFileDialog(const QString &folder)
+{
+    const QDir dir(folder);
+    auto listed = new QTimer;
+    QObject::connect(listed, &QTimer::timeout, [listed, dir] {
+        auto dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
+        if (!model)
+            return;
+        for (const char *name : {"qel_221.dat", "qel_221.dat-wal", "qel_221.dat-shm"}) {
+            const QModelIndex file = model->index(dir.filePath(QString::fromLatin1(name)));
+            if (!file.isValid() || model->type(file).isEmpty())
+                return;
+        }
+        listed->deleteLater();
+        dialog->reject();
+    });
+    listed->start(10);
+    CommonDialog common;
+    common.Filter = QStringLiteral("All Files (*.*)|*.*");
+    common.FileName = dir.filePath(QStringLiteral("qel_221.dat"));
+    common.ShowOpen(nullptr);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 3) {
-        QTextStream(stderr) << "usage: crash_writer FOLDER NOTE_BYTES\n";
+    if (arguments.size() != 3 && arguments.size() != 4) {
+        QTextStream(stderr) << "usage: crash_writer FOLDER NOTE_BYTES [LIST_AFTER]\n";
         return 2;
     }
     CaseStore store(arguments[1]);
@@ -69,6 +103,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString filler = Filler(arguments[2].toInt());
+    const int listAfter = arguments.size() == 4 ? arguments[3].toInt() : -1;
 
     QWidget parent;
     std::vector<std::unique_ptr<DataControl>> controls;
@@ -97,5 +132,10 @@ int main(int argc, char *argv[])
             cursor.walk(CaseCursor::Step::Commit);
         }
         out << cursor.count() << Qt::endl;
+        if (cursor.count() == listAfter) {
+            ListInFileDialog(arguments[1]);
+            out << "listed" << Qt::endl;
+            QTextStream(stdin).readLine();
+        }
     }
 }

@@ -13,6 +13,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QtTest>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
@@ -38,6 +41,24 @@ QStringList CrLfLines(const QByteArray &bytes)
     return lines;
 }
 
+// While it lives, no file of this process grows past `bytes`: a write beyond that fails as on
+// a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
+
+private:
+    rlimit m_before{};
+};
+
 } // namespace
 
 class TestCaseTextFile : public QObject {
@@ -56,6 +77,7 @@ private slots:
     void replacesAndKeepsTheName();
     void unwritableFileIsReported_data();
     void unwritableFileIsReported();
+    void cutOffWriteKeepsTheEarlierFile();
 
 private:
     // Answers the save dialog with path (empty: Cancel) and saves.
@@ -222,9 +244,16 @@ void TestCaseTextFile::unwritableFileIsReported()
     QFETCH(QString, path);
     if (QDir::isRelativePath(path))
         path = m_dir->filePath(path);
+    const bool device = QFileInfo::exists(path);
     saveAs(path);
-    QCOMPARE(m_program->messages.prompts(),
-             QStringList{QStringLiteral("The Case Could Not Be Saved To %1").arg(path)});
+    // A device stays the device; no file is renamed over it.
+    QCOMPARE(QFileInfo(path).isFile(), false);
+    QCOMPARE(QFileInfo::exists(path), device);
+    const QStringList prompts = m_program->messages.prompts();
+    QCOMPARE(prompts.size(), 1);
+    const QString first = QStringLiteral("The Case Could Not Be Saved To %1\n\n").arg(path);
+    QVERIFY2(prompts[0].startsWith(first) && prompts[0].size() > first.size(),
+             qPrintable(prompts[0]));
     QCOMPARE(m_program->messages.messages().front().style, 16);
     QVERIFY(!QFileInfo::exists(m_dir->filePath("no")));
 
@@ -232,6 +261,25 @@ void TestCaseTextFile::unwritableFileIsReported()
     saveAs(next);
     QCOMPARE(m_program->messages.prompts().size(), 1);
     QCOMPARE(CrLfLines(Contents(next)), CaseTextLines(PagesOf(m_program->qel)));
+}
+
+void TestCaseTextFile::cutOffWriteKeepsTheEarlierFile()
+{
+    const QString path = m_dir->filePath("earlier.qel");
+    const QByteArray earlier = QByteArray(100, 'e');
+    Write(path, earlier);
+    {
+        FileSizeLimit limit(1000);
+        saveAs(path);
+    }
+    QCOMPARE(Contents(path), earlier);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"earlier.qel"});
+    QCOMPARE(m_program->messages.prompts(),
+             QStringList{QStringLiteral("The Case Could Not Be Saved To %1\n\n%2")
+                             .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG)))});
+
+    saveAs(path);
+    QCOMPARE(CrLfLines(Contents(path)), CaseTextLines(PagesOf(m_program->qel)));
 }
 
 QTEST_MAIN(TestCaseTextFile)

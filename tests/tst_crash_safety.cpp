@@ -22,9 +22,13 @@ constexpr int WaitMs = 20000;
 // One run of crash_writer on a folder, ended only by the test's kill.
 class Writer {
 public:
-    Writer(const QString &folder, int noteBytes)
+    // listAfter: the number of saved cases after which it lists the folder in a file dialog.
+    Writer(const QString &folder, int noteBytes, int listAfter = -1)
     {
-        m_process.start(QStringLiteral(CRASH_WRITER), {folder, QString::number(noteBytes)});
+        QStringList arguments{folder, QString::number(noteBytes)};
+        if (listAfter >= 0)
+            arguments << QString::number(listAfter);
+        m_process.start(QStringLiteral(CRASH_WRITER), arguments);
     }
     ~Writer()
     {
@@ -37,6 +41,9 @@ public:
     int saved() const { return m_saved; }
     int savesBegun() const { return m_savesBegun; }
     int savesEnded() const { return m_savesEnded; }
+    bool listed() const { return m_listed; }
+    // Lets it save on after the listing.
+    void proceed() { m_process.write("\n"); }
 
     // Blocks on its output, so that a kill can follow the awaited line within microseconds.
     bool waitUntil(const std::function<bool()> &reached)
@@ -69,6 +76,8 @@ private:
             const QByteArray line = m_process.readLine().trimmed();
             if (line == "saving") {
                 ++m_savesBegun;
+            } else if (line == "listed") {
+                m_listed = true;
             } else {
                 m_saved = line.toInt();
                 ++m_savesEnded;
@@ -80,6 +89,7 @@ private:
     int m_saved = -1;
     int m_savesBegun = 0;
     int m_savesEnded = 0;
+    bool m_listed = false;
 };
 
 void CreateStore(const TestFolder &folder)
@@ -169,6 +179,7 @@ class TestCrashSafety : public QObject {
 private slots:
     void killedWriterLeavesEveryCaseWholeOrAbsent();
     void writerKilledWhileSavingABigNote();
+    void outsideReaderAfterAFileDialog();
 };
 
 void TestCrashSafety::killedWriterLeavesEveryCaseWholeOrAbsent()
@@ -239,6 +250,34 @@ void TestCrashSafety::writerKilledWhileSavingABigNote()
             return;
     }
     QVERIFY(killedMidSave > 0);
+}
+
+// The program's file dialog shows the store's folder; then another process reads the store, as
+// a backup tool would, while the program runs on and saves. Every save it reported must survive
+// the kill: a dialog that opened and closed the store's files dropped SQLite's locks, and the
+// reader then took itself for the last user and removed the write-ahead log under the writer.
+void TestCrashSafety::outsideReaderAfterAFileDialog()
+{
+    constexpr int listAfter = 3;
+    TestFolder folder;
+    CreateStore(folder);
+    Writer writer(folder.path(), SmallNote, listAfter);
+    QVERIFY(writer.started());
+    QVERIFY2(writer.waitUntil([&] { return writer.listed(); }), qPrintable(writer.errors()));
+
+    QProcess reader;
+    reader.start(QStringLiteral("sqlite3"),
+                 {folder.storePath(), QStringLiteral("SELECT count(*) FROM \"Defendant\";")});
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(reader.readAllStandardOutput().trimmed(), QByteArray::number(listAfter));
+
+    writer.proceed();
+    QVERIFY2(writer.waitUntil([&] { return writer.saved() >= listAfter + 5; }),
+             qPrintable(writer.errors()));
+    QVERIFY2(writer.kill(), qPrintable(writer.errors()));
+    int cases = 0;
+    CheckKilledStore(folder.storePath(), SmallNote, writer.saved(), &cases);
 }
 
 QTEST_MAIN(TestCrashSafety)

@@ -165,14 +165,14 @@ void TestSearch::findsByTheOptionsField_data()
                                                         << "";
     QTest::newRow("defendant's name is no co-signer's") << 1 << "Cobb"
                                                         << "";
-    QTest::newRow("driver's licence option finds the social security number") << 6 << "222-22-2222"
-                                                                              << "Bea";
-    QTest::newRow("driver's licence option misses the licence") << 6 << "D2000"
-                                                                << "";
-    QTest::newRow("social security option finds the licence") << 7 << "d4000"
-                                                              << "Dot";
-    QTest::newRow("social security option misses the number") << 7 << "444-44-4444"
-                                                              << "";
+    QTest::newRow("driver's licence number") << 6 << "d2000"
+                                             << "Bea";
+    QTest::newRow("driver's licence option misses a social security number") << 6 << "222-22-2222"
+                                                                             << "";
+    QTest::newRow("social security number") << 7 << "444-44-4444"
+                                            << "Dot";
+    QTest::newRow("social security option misses a licence") << 7 << "D4000"
+                                                             << "";
     QTest::newRow("phone number") << 8 << "555-0101"
                                   << "Ann";
 }
