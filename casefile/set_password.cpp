@@ -2,6 +2,7 @@
 
 #include "bound_label.h"
 #include "case_schema.h"
+#include "dialog_buttons.h"
 #include "fixed_dialog.h"
 #include "message_box.h"
 #include "password_form.h"
@@ -50,6 +51,7 @@ SetPassword::SetPassword(CaseStore &store, QWidget *parent)
     setTabOrder(Text2, Text3);
     setTabOrder(Text3, Command2);
     setTabOrder(Command2, Command1);
+    PressFocusedButtonOnEnter(this);
 
     Label4 = new BoundLabel(this);
     Label4->hide();

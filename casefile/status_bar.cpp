@@ -1,5 +1,6 @@
 #include "status_bar.h"
 
+#include "time_text.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -30,22 +31,6 @@ bool KeyboardLight(const char *name)
     return XkbGetNamedIndicator(display, XInternAtom(display, name, False), nullptr, &on, nullptr,
                                 nullptr) &&
            on;
-}
-
-// The system's time format, with seconds; the time zone it may carry is left out.
-QString TimeText()
-{
-    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    QString withoutZone;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (quoted || c != QLatin1Char('t'))
-            withoutZone += c;
-    }
-    withoutZone.remove(QStringLiteral("()"));
-    return QLocale::system().toString(QTime::currentTime(), withoutZone.simplified());
 }
 
 } // namespace
@@ -86,7 +71,7 @@ const QLabel *StatusBar::panel(int number) const
 void StatusBar::refresh()
 {
     QLabel *clock = m_panels[Clock];
-    const QString time = TimeText();
+    const QString time = TimeText(QLocale::system(), QTime::currentTime());
     if (clock->text() != time) {
         clock->setText(time);
         clock->setFixedWidth(qMax(twips(1000), clock->sizeHint().width()));
