@@ -1,5 +1,6 @@
 #include "status_bar.h"
 
+#include "dimmed_text.h"
 #include "time_text.h"
 #include "twips.h"
 
@@ -52,6 +53,7 @@ StatusBar::StatusBar(QWidget *parent) : QWidget(parent)
         m_panels[index]->setFixedWidth(twips(widths[index]));
         if (index != Picture)
             m_panels[index]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        DimLegibly(m_panels[index]);
         layout->addWidget(m_panels[index]);
     }
     layout->addStretch();
