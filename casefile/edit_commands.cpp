@@ -1,6 +1,7 @@
 #include "edit_commands.h"
 
 #include "qel.h"
+#include "time_text.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 
 namespace {
 
@@ -64,14 +64,6 @@ void PutOnClipboard(const TextBox &box)
         QGuiApplication::clipboard()->setText(box.selectedText());
 }
 
-// The desktop's time style: the long time format without its time-zone field.
-QString TimeText(const QLocale &locale, QTime time)
-{
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt\\b")));
-    return locale.toString(time, format);
-}
-
 } // namespace
 
 EditCommands::EditCommands(Qel &qel) : QObject(&qel), m_qel(qel) {}
@@ -117,9 +109,6 @@ void EditCommands::DeleteSelectedText()
 
 void EditCommands::InsertDateTime()
 {
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
     TextBox(EditTarget())
-        .replaceSelection(locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                          TimeText(locale, now.time()));
+        .replaceSelection(DateTimeText(QLocale::system(), QDateTime::currentDateTime()));
 }

@@ -1,5 +1,6 @@
 #include "page4.h"
 
+#include "multi_line_box.h"
 #include "page6.h"
 #include "qel.h"
 
@@ -43,6 +44,7 @@ Page4::Page4(Qel &qel)
     ui.setupUi(this);
     KeepBoxesInTheBlanks(ui.Label1, {ui.txtCourt, ui.txtCounty, ui.txtState});
     KeepBoxesInTheBlanks(ui.Label2, {ui.txtCaseNum, ui.txtPower});
+    MakeMultiLineBox(ui.txtWarningNotes);
     // The copies follow typing and every fill alike, so they hang on the boxes' own signal.
     connect(ui.txtState, &QLineEdit::textChanged, ui.lblState, &QLabel::setText);
     connect(ui.txtCaseNum, &QLineEdit::textChanged, this,

@@ -1,8 +1,11 @@
 #include "page5.h"
 
+#include "multi_line_box.h"
+
 Page5::Page5(Qel &qel) : CasePage(qel, 4, QStringLiteral("Page 5 - Case Notes"))
 {
     ui.setupUi(this);
+    MakeMultiLineBox(ui.Text1);
     Data1.bind(ui.Text1, "Notes");
     openDataControls({&Data1});
     placeInClientArea();

@@ -1,5 +1,6 @@
 #include "password_prompt.h"
 
+#include "dialog_buttons.h"
 #include "fixed_dialog.h"
 #include "message_box.h"
 #include "password_form.h"
@@ -26,6 +27,7 @@ Password::Password(const QString &stored, QWidget *parent) : QDialog(parent), m_
     Command2 = FormButton(this, QStringLiteral("&OK"), QRect(4005, 750, 1215, 375));
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
+    PressFocusedButtonOnEnter(this);
     Text1->setFocus();
 
     // Esc closes the dialog as "&Cancel" does.

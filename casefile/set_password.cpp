@@ -2,6 +2,8 @@
 
 #include "bound_label.h"
 #include "case_schema.h"
+#include "dialog_buttons.h"
+#include "dimmed_text.h"
 #include "fixed_dialog.h"
 #include "message_box.h"
 #include "password_form.h"
@@ -44,6 +46,7 @@ SetPassword::SetPassword(CaseStore &store, QWidget *parent)
     Label3 = BoldLabel(this, QStringLiteral("Re-Enter New Password"), QRect(120, 1350, 5250, 240));
     Text3 = PasswordBox(this, QRect(120, 1590, 5250, 315));
     Label1->setBuddy(Text1);
+    DimLegibly(Label1);
     EtchedRule(this, QRect(60, 2010, 5370, 30));
     Command2 = FormButton(this, QStringLiteral("&Cancel"), QRect(2745, 2130, 1215, 375));
     Command1 = FormButton(this, QStringLiteral("&OK"), QRect(4155, 2130, 1215, 375));
@@ -51,6 +54,7 @@ SetPassword::SetPassword(CaseStore &store, QWidget *parent)
     setTabOrder(Text2, Text3);
     setTabOrder(Text3, Command2);
     setTabOrder(Command2, Command1);
+    PressFocusedButtonOnEnter(this);
 
     Label4 = new BoundLabel(this);
     Label4->hide();

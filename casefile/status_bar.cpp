@@ -1,5 +1,7 @@
 #include "status_bar.h"
 
+#include "dimmed_text.h"
+#include "time_text.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -32,22 +34,6 @@ bool KeyboardLight(const char *name)
            on;
 }
 
-// The system's time format, with seconds; the time zone it may carry is left out.
-QString TimeText()
-{
-    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    QString withoutZone;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (quoted || c != QLatin1Char('t'))
-            withoutZone += c;
-    }
-    withoutZone.remove(QStringLiteral("()"));
-    return QLocale::system().toString(QTime::currentTime(), withoutZone.simplified());
-}
-
 } // namespace
 
 StatusBar::StatusBar(QWidget *parent) : QWidget(parent)
@@ -67,6 +53,7 @@ StatusBar::StatusBar(QWidget *parent) : QWidget(parent)
         m_panels[index]->setFixedWidth(twips(widths[index]));
         if (index != Picture)
             m_panels[index]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        DimLegibly(m_panels[index]);
         layout->addWidget(m_panels[index]);
     }
     layout->addStretch();
@@ -86,7 +73,7 @@ const QLabel *StatusBar::panel(int number) const
 void StatusBar::refresh()
 {
     QLabel *clock = m_panels[Clock];
-    const QString time = TimeText();
+    const QString time = TimeText(QLocale::system(), QTime::currentTime());
     if (clock->text() != time) {
         clock->setText(time);
         clock->setFixedWidth(qMax(twips(1000), clock->sizeHint().width()));

@@ -45,11 +45,11 @@ Toolbar::Toolbar(QWidget *parent) : QToolBar(parent)
         auto button = new QAction(this);
         button->setData(number);
         m_buttons[number - 1] = button;
+        // The toolbar makes a separator of an action only when it is added as one.
+        button->setSeparator(!look.toolTip);
         addAction(button);
-        if (!look.toolTip) {
-            button->setSeparator(true);
+        if (button->isSeparator())
             continue;
-        }
         button->setToolTip(QLatin1String(look.toolTip));
         button->setIcon(
             QIcon::fromTheme(QLatin1String(look.themeIcon),

@@ -1,5 +1,6 @@
 #include "toolbar_customize.h"
 
+#include "dialog_buttons.h"
 #include "toolbar.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ ToolbarCustomize::ToolbarCustomize(Toolbar &toolbar, QWidget *parent)
     auto layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addWidget(close);
+    PressFocusedButtonOnEnter(this);
 }
 
 void ToolbarCustomize::moveCurrent(int step)

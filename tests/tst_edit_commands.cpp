@@ -3,6 +3,7 @@
 #include "menus.h"
 #include "program.h"
 #include "qel.h"
+#include "time_text.h"
 #include "toolbar.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -111,14 +111,10 @@ void SetClipboard(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-QString DateTimeText()
+// What Edit > Date/Time inserts at this moment.
+QString DateTimeTextNow()
 {
-    const QLocale locale = QLocale::system();
-    QString time = locale.timeFormat(QLocale::LongFormat);
-    time.remove(QRegularExpression(QStringLiteral("\\s*\\bt\\b")));
-    const QDateTime now = QDateTime::currentDateTime();
-    return locale.toString(now.date(), QLocale::ShortFormat) + ' ' +
-           locale.toString(now.time(), time);
+    return DateTimeText(QLocale::system(), QDateTime::currentDateTime());
 }
 
 } // namespace
@@ -389,9 +385,9 @@ void TestEditCommands::dateTime()
     QWidget *box = desk.prepare(multiLine, multiLine ? "abc\ndef" : "abcdef", start, length);
     SetClipboard(QStringLiteral("OLD"));
 
-    const QString earliest = DateTimeText();
+    const QString earliest = DateTimeTextNow();
     desk.qel.menus().mnuDateTime->trigger();
-    const QString latest = DateTimeText();
+    const QString latest = DateTimeTextNow();
 
     const QString text = Text(box);
     QVERIFY2(text == before + earliest + after || text == before + latest + after,

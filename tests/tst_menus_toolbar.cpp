@@ -453,6 +453,9 @@ void TestMenusToolbar::toolbarButtons()
     QCOMPARE(button->toolTip(), toolTip);
     QVERIFY(button->text().isEmpty() || button->isSeparator());
     QVERIFY(button->isEnabled());
+    // A separator shows as a dividing line from the start, not as a blank button.
+    QCOMPARE(qobject_cast<QToolButton *>(ButtonWidget(desk.qel, number)) != nullptr,
+             !toolTip.isEmpty());
     QSignalSpy clicks(toolbar, &Toolbar::ButtonClick);
 
     QTest::mouseClick(ButtonWidget(desk.qel, number), Qt::LeftButton);
@@ -578,6 +581,8 @@ void TestMenusToolbar::customizeKeepsNumbers()
     QCOMPARE(toolbar->order().mid(0, 9), QList<int>({8, 1, 2, 3, 4, 5, 6, 7, 9}));
     QCOMPARE(toolbar->actions().first(), toolbar->button(8));
     QVERIFY(!ButtonWidget(desk.qel, 7)->isVisible());
+    for (int separator : {5, 9, 12, 16, 20})
+        QVERIFY(!qobject_cast<QToolButton *>(ButtonWidget(desk.qel, separator)));
 
     desk.box->setText(QStringLiteral("abc"));
     desk.box->setSelection(1, 1);
