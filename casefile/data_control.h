@@ -30,8 +30,11 @@ public:
     Position position() const { return m_position; }
 
     int count();
+    // Both hold on a table without rows, also while a new row is pending there.
     bool atEnd();
     bool atBeginning();
+    // A bound box was changed since it was last filled.
+    bool hasChanges() const;
 
     bool first();
     bool last();
@@ -50,6 +53,7 @@ private:
         QString field;
         int column = -1;
         bool lockedByDesign = false;
+        int typingLimit = 0;
         bool dirty = false;
         bool filling = false;
     };
@@ -80,7 +84,6 @@ private:
     void fill(const QVariantList &values);
     QVariantList boxValues(bool changedOnly) const;
     QStringList fields(bool changedOnly) const;
-    bool hasChanges() const;
     void clearChanges();
     bool onRow() const;
 
