@@ -348,6 +348,7 @@ void DataControl::restore(const Snapshot &snapshot)
         binding.dirty = snapshot.dirty[i];
         SetBoxLocked(binding.box, binding.lockedByDesign || locked);
     }
+    emit filled();
 }
 
 void DataControl::showBlank(Position position)
@@ -368,6 +369,7 @@ void DataControl::fill(const QVariantList &values)
         binding.dirty = false;
         SetBoxLocked(binding.box, binding.lockedByDesign || locked);
     }
+    emit filled();
 }
 
 QVariantList DataControl::boxValues(bool changedOnly) const

@@ -47,6 +47,11 @@ public:
     // To the row at this place in the table, 0 first; past the last row to the end position.
     bool moveToPlace(int place);
 
+signals:
+    // The boxes show another row or position: after a move, an add, a delete, or going back
+    // to where the table stood when a write did not land.
+    void filled();
+
 private:
     struct Binding {
         QPointer<QWidget> box;
