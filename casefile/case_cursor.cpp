@@ -28,6 +28,17 @@ int CaseCursor::count()
     return control ? control->count() : 0;
 }
 
+bool CaseCursor::pendingCaseChanged()
+{
+    for (int index = 0; index < CaseTableCount; ++index) {
+        DataControl *control = table(index);
+        if (control && control->position() == DataControl::Position::Pending &&
+            control->hasChanges())
+            return true;
+    }
+    return false;
+}
+
 bool CaseCursor::atEnd()
 {
     DataControl *control = defendant();
@@ -64,10 +75,10 @@ int CaseCursor::firstCaseWhere(int table, const QString &field,
     return -1;
 }
 
-void CaseCursor::walk(Step step, const AfterStep &afterStep)
+bool CaseCursor::walk(Step step, const AfterStep &afterStep)
 {
     // One transaction for the walk, so that a crash never leaves the tables unequal.
-    StoreTransaction transaction(m_store);
+    m_store.beginWrite();
     for (int index = 0; index < CaseTableCount; ++index) {
         if (DataControl *control = table(index)) {
             switch (step) {
@@ -97,4 +108,6 @@ void CaseCursor::walk(Step step, const AfterStep &afterStep)
         if (afterStep)
             afterStep(index);
     }
+    const bool writtenSoFar = m_store.writable();
+    return m_store.endWrite() && writtenSoFar;
 }

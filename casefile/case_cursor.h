@@ -19,7 +19,9 @@ public:
 
     CaseCursor(CaseStore &store, TableSource tables);
 
-    void walk(Step step, const AfterStep &afterStep = {});
+    // False when the walk's writes did not land (the tables then stand where they stood);
+    // inside an outer write scope, when they have not landed so far.
+    bool walk(Step step, const AfterStep &afterStep = {});
     // Every table to case `place` (0 is the first case); a place past the last case of a table
     // is its end position. Ends a scan as its walk of next steps would.
     void moveToCase(int place);
@@ -30,6 +32,8 @@ public:
                        const std::function<bool(const QString &)> &matches);
 
     int count();
+    // A new case is pending and a box of it was changed.
+    bool pendingCaseChanged();
     bool atEnd();
     bool atBeginning();
     DataControl *defendant();

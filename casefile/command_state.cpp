@@ -63,15 +63,21 @@ void CommandState::RefreshCommandState()
 
     if (!m_qel.page3()->ui.lblPhoto->text().isEmpty())
         m_qel.page3()->ui.cmdPrint->setEnabled(true);
-    m_qel.page6()->ui.Command1->setEnabled(true);
+    // The invoice button follows Page6's own rule, so that it never lights up for an empty
+    // amount between two of that page's ticks.
+    m_qel.page6()->RefreshInvoiceButton();
     SetCommandEnabled(menus.mnuSearchDB, true);
     setButtonEnabled(SearchButton, true);
     setButtonEnabled(PrintButton, true);
     SetCommandEnabled(menus.mnuPrint, true);
 }
 
+// A turn past the first or the last page does nothing: a button still on until the poller's
+// next tick (button 10 right after New) must not leave the program without a page in front.
 void CommandState::NextPage()
 {
+    if (CurrentPage >= LastPage)
+        return;
     ++CurrentPage;
     switch (CurrentPage) {
     case 1:
@@ -89,13 +95,13 @@ void CommandState::NextPage()
         setButtonEnabled(NextPageButton, false);
         SetCommandEnabled(m_qel.menus().mnuNextP, false);
         break;
-    default:
-        break;
     }
 }
 
 void CommandState::PreviousPage()
 {
+    if (CurrentPage <= FirstPage)
+        return;
     --CurrentPage;
     switch (CurrentPage) {
     case FirstPage:
@@ -112,8 +118,6 @@ void CommandState::PreviousPage()
         m_qel.page5()->showPage();
         setButtonEnabled(NextPageButton, true);
         SetCommandEnabled(m_qel.menus().mnuNextP, true);
-        break;
-    default:
         break;
     }
 }

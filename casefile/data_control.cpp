@@ -32,6 +32,7 @@ void DataControl::bind(QWidget *box, const QString &field)
     binding.box = box;
     binding.field = field;
     binding.lockedByDesign = IsBoxLocked(box);
+    binding.typingLimit = BoxTypingLimit(box);
     if (!field.isEmpty()) {
         binding.column = int(m_columns.size());
         m_columns << field;
@@ -81,12 +82,12 @@ int DataControl::count()
 
 bool DataControl::atEnd()
 {
-    return m_position == Position::AfterLast || (m_position != Position::Pending && count() == 0);
+    return m_position == Position::AfterLast || count() == 0;
 }
 
 bool DataControl::atBeginning()
 {
-    return m_position == Position::BeforeFirst || (m_position != Position::Pending && count() == 0);
+    return m_position == Position::BeforeFirst || count() == 0;
 }
 
 bool DataControl::first()
@@ -342,11 +343,12 @@ void DataControl::restore(const Snapshot &snapshot)
         if (!binding.box || binding.column < 0)
             continue;
         binding.filling = true;
-        SetBoxValue(binding.box, snapshot.values[int(i)]);
+        FillBox(binding.box, snapshot.values[int(i)], binding.typingLimit);
         binding.filling = false;
         binding.dirty = snapshot.dirty[i];
         SetBoxLocked(binding.box, binding.lockedByDesign || locked);
     }
+    emit filled();
 }
 
 void DataControl::showBlank(Position position)
@@ -362,11 +364,12 @@ void DataControl::fill(const QVariantList &values)
         if (!binding.box || binding.column < 0)
             continue;
         binding.filling = true;
-        SetBoxValue(binding.box, values.value(binding.column));
+        FillBox(binding.box, values.value(binding.column), binding.typingLimit);
         binding.filling = false;
         binding.dirty = false;
         SetBoxLocked(binding.box, binding.lockedByDesign || locked);
     }
+    emit filled();
 }
 
 QVariantList DataControl::boxValues(bool changedOnly) const

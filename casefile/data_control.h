@@ -30,8 +30,11 @@ public:
     Position position() const { return m_position; }
 
     int count();
+    // Both hold on a table without rows, also while a new row is pending there.
     bool atEnd();
     bool atBeginning();
+    // A bound box was changed since it was last filled.
+    bool hasChanges() const;
 
     bool first();
     bool last();
@@ -44,12 +47,18 @@ public:
     // To the row at this place in the table, 0 first; past the last row to the end position.
     bool moveToPlace(int place);
 
+signals:
+    // The boxes show another row or position: after a move, an add, a delete, or going back
+    // to where the table stood when a write did not land.
+    void filled();
+
 private:
     struct Binding {
         QPointer<QWidget> box;
         QString field;
         int column = -1;
         bool lockedByDesign = false;
+        int typingLimit = 0;
         bool dirty = false;
         bool filling = false;
     };
@@ -80,7 +89,6 @@ private:
     void fill(const QVariantList &values);
     QVariantList boxValues(bool changedOnly) const;
     QStringList fields(bool changedOnly) const;
-    bool hasChanges() const;
     void clearChanges();
     bool onRow() const;
 

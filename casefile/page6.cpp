@@ -32,10 +32,9 @@ Page6::Page6(Qel &qel)
 
     connect(&Timer1, &QTimer::timeout, this,
             [this] { ui.txtCount->setText(QString::number(this->qel.cursor().count())); });
-    connect(&Timer2, &QTimer::timeout, this, [this] {
-        const QString net = ui.txtNet->text();
-        ui.Command1->setEnabled(!net.isEmpty() && net != QLatin1String("0"));
-    });
+    connect(ui.txtNet, &QLineEdit::textChanged, this, &Page6::RefreshInvoiceButton);
+    connect(&Timer2, &QTimer::timeout, this, &Page6::RefreshInvoiceButton);
+    RefreshInvoiceButton();
     Timer1.start(100);
     Timer2.start(20);
 
@@ -55,6 +54,7 @@ Page6::Page6(Qel &qel)
     Data2.bind(ui.lblStatus, "CaseStatus");
 
     Data3.bind(ui.txtCasesFinished, "TotalArrests");
+    connect(&Data1, &DataControl::filled, this, &Page6::sumShownCaseAfresh);
 
     placeInClientArea();
     openDataControls({&Data1, &Data2, &Data3});
@@ -74,6 +74,20 @@ void Page6::RecalcBillingAmount()
     WriteAmount(ui.txtNet, LeadingNumber(ui.txtGross->text()) +
                                LeadingNumber(ui.txtTotalExpenses->text()) +
                                LeadingNumber(ui.txtRetainer->text()));
+}
+
+void Page6::RefreshInvoiceButton()
+{
+    const QString net = ui.txtNet->text();
+    ui.Command1->setEnabled(!net.isEmpty() && net != QLatin1String("0"));
+}
+
+void Page6::sumShownCaseAfresh()
+{
+    ui.txtTotalCost->clear();
+    ui.txtNet->clear();
+    RecalcTotalCost();
+    RecalcBillingAmount();
 }
 
 void Page6::Check1Click()

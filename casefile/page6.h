@@ -15,6 +15,9 @@ public:
     void RecalcTotalCost();
     // Estimated Billing Amount: Retainer + Total Expenses + Initial Retainer.
     void RecalcBillingAmount();
+    // "Create Invoice" takes clicks only while there is an amount to bill: neither empty nor
+    // "0". Every switch of the button goes through here.
+    void RefreshInvoiceButton();
 
     Ui::Page6 ui;
     DataControl Data1{"Money"};
@@ -28,4 +31,7 @@ public:
 private:
     // The cases-finished tally, moved by the user's own click on Finished?.
     void Check1Click();
+    // The sums of a case just shown start empty, so that a sum that cannot be formed never
+    // shows the amount of the case before.
+    void sumShownCaseAfresh();
 };

@@ -33,6 +33,9 @@
 namespace {
 
 const QString LoadingText = QStringLiteral("Loading Database...");
+const QString NotStoredAtShutDownText =
+    QStringLiteral("\n\nThe case was not stored, and the program stays open: save the case "
+                   "again, or close the program once more to end without saving it.");
 
 QWidget *Strip(QWidget *parent, int height)
 {
@@ -125,8 +128,7 @@ void Qel::buildStrips()
 
 bool Qel::OpenStore()
 {
-    m_store->setWriteFailureHandler(
-        [](const QString &text) { MsgBox(text, MsgBoxStyle::Critical); });
+    m_store->setWriteFailureHandler([this](const QString &text) { tellWriteFailure(text); });
     if (!m_store->open()) {
         MsgBox(m_store->errorText(), MsgBoxStyle::Critical);
         return false;
@@ -172,20 +174,41 @@ void Qel::StartUp()
 
 void Qel::closeEvent(QCloseEvent *event)
 {
-    if (!m_closing) {
+    if (m_closing || Unload()) {
         m_closing = true;
-        Unload();
+        event->accept();
+    } else {
+        event->ignore();
     }
-    event->accept();
 }
 
-void Qel::Unload()
+bool Qel::Unload()
 {
     emit closing();
-    if (m_store->isOpen() && m_cursor->count() > 0)
-        m_records->SaveCase();
+    // A first case typed into an empty store is stored as Save would store it.
+    const bool caseToSave =
+        m_store->isOpen() && (m_cursor->count() > 0 || m_cursor->pendingCaseChanged());
+    if (caseToSave && !m_shutDownSaveFailed) {
+        m_shuttingDown = true;
+        const bool stored = m_records->SaveCase();
+        m_shuttingDown = false;
+        if (!stored) {
+            m_shutDownSaveFailed = true;
+            return false;
+        }
+    }
     PlayProgramSound(m_programFolder, QStringLiteral("tech2.wav"));
     emit ended();
+    return true;
+}
+
+void Qel::tellWriteFailure(const QString &text)
+{
+    // The store's first paragraph names the file and the error; the rest speaks of the pages
+    // going on, which at shut-down would not be true.
+    MsgBox(m_shuttingDown ? text.section(QStringLiteral("\n\n"), 0, 0) + NotStoredAtShutDownText
+                          : text,
+           MsgBoxStyle::Critical);
 }
 
 void Qel::resizeEvent(QResizeEvent *event)

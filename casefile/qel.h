@@ -97,7 +97,9 @@ protected:
 private:
     void buildStrips();
     void Resize();
-    void Unload();
+    // The shut-down; false when the case could not be stored, and the window stays open.
+    bool Unload();
+    void tellWriteFailure(const QString &text);
     DataControl *caseTable(int index);
     template <class P> P *touch(int index);
 
@@ -114,4 +116,7 @@ private:
     EditCommands *m_editCommands = nullptr;
     bool m_startedUp = false;
     bool m_closing = false;
+    bool m_shuttingDown = false;
+    // A second close after a failed shut-down save ends without saving.
+    bool m_shutDownSaveFailed = false;
 };

@@ -47,24 +47,25 @@ void RecordCommands::NewCase()
     m_qel.Status->setText(QString());
 }
 
-void RecordCommands::SaveCase()
+bool RecordCommands::SaveCase()
 {
     m_qel.Status->setText(SavingText);
     m_qel.ProgressBar1->show();
-    {
-        // The case and the tally land together or not at all.
-        StoreTransaction transaction(m_qel.store());
-        m_qel.cursor().walk(CaseCursor::Step::Commit, [this](int table) {
-            m_qel.ProgressBar1->setValue(SaveProgress[table]);
-        });
-        m_qel.page6()->Data3.commit();
-    }
+    // The case and the tally land together or not at all.
+    CaseStore &store = m_qel.store();
+    store.beginWrite();
+    m_qel.cursor().walk(CaseCursor::Step::Commit,
+                        [this](int table) { m_qel.ProgressBar1->setValue(SaveProgress[table]); });
+    m_qel.page6()->Data3.commit();
+    const bool writtenSoFar = store.writable();
+    const bool stored = store.endWrite() && writtenSoFar;
     turnToFirstPage();
     m_qel.ProgressBar1->hide();
     SetCommandEnabled(m_qel.menus().mnuLastP, false);
     SetCommandEnabled(m_qel.Toolbar1->button(PreviousPageButton), false);
     SetCommandEnabled(m_qel.menus().mnuDeleteRecord, true);
     m_qel.Status->setText(QString());
+    return stored;
 }
 
 void RecordCommands::DeleteCase()
@@ -75,19 +76,25 @@ void RecordCommands::DeleteCase()
     m_qel.Status->setText(DeletingText.arg(name));
     CommandState &state = m_qel.state();
     state.SharedChoice = MsgBox(DeleteQuestion.arg(name), DeleteQuestionStyle, DeleteTitle);
+    bool deleted = false;
     if (state.SharedChoice == MsgBoxAnswer::Yes) {
         m_qel.ProgressBar1->show();
-        m_qel.cursor().walk(CaseCursor::Step::Delete, [this](int table) {
+        deleted = m_qel.cursor().walk(CaseCursor::Step::Delete, [this](int table) {
             m_qel.ProgressBar1->setValue(DeleteProgress[table]);
         });
         m_qel.ProgressBar1->hide();
+    }
+    // A delete that could not be written leaves the pages on the case, as the message says.
+    if (deleted) {
         NextCase();
         turnToFirstPage();
         SetCommandEnabled(m_qel.menus().mnuLastP, false);
         SetCommandEnabled(m_qel.Toolbar1->button(PreviousPageButton), false);
+        // Only a delete that was carried out can leave the store without a case; after No, a
+        // new case pending in an empty store stays on the pages.
+        if (m_qel.cursor().count() <= 0)
+            state.EnterEmptyState(true);
     }
-    if (m_qel.cursor().count() <= 0)
-        state.EnterEmptyState(true);
     m_qel.Status->setText(QString());
 }
 

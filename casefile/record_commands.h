@@ -11,7 +11,8 @@ public:
     explicit RecordCommands(Qel &qel);
 
     void NewCase();
-    void SaveCase();
+    // False when the case could not be stored; the pages then still hold it.
+    bool SaveCase();
     void DeleteCase();
     void NextCase();
     void PreviousCase();

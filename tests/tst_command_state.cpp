@@ -31,6 +31,7 @@ private slots:
     void whileACaseExistsThePollerSwitchesSearchPrintAndInvoiceBackOn();
     void printPhotographFollowsAPhotoPathAndIsNeverSwitchedOffByThePoller();
     void aPendingCaseInAnEmptyStoreKeepsThePagesButNotSearchAndPrint();
+    void previousPageRightAfterNewStaysOnPage1();
 };
 
 void TestCommandState::startUpWithCasesLeavesTheRecordCommandsOn()
@@ -154,6 +155,7 @@ void TestCommandState::whileACaseExistsThePollerSwitchesSearchPrintAndInvoiceBac
     QAction *printButton = qel.Toolbar1->button(4);
     QAction *searchButton = qel.Toolbar1->button(14);
     QPushButton *invoice = qel.page6()->ui.Command1;
+    qel.page6()->ui.txtGross->setText("5");
     for (QAction *command : {menus.mnuSearchDB, menus.mnuPrint, printButton, searchButton,
                              menus.mnuSave, menus.mnuPTF})
         command->setEnabled(false);
@@ -221,6 +223,25 @@ void TestCommandState::aPendingCaseInAnEmptyStoreKeepsThePagesButNotSearchAndPri
     QVERIFY(!Enabled(qel.menus().mnuSearchDB));
     QVERIFY(!Enabled(qel.menus().mnuPrint));
     QCOMPARE(StoredRowCount(program.folder.storePath(), "Defendant"), 0);
+}
+
+void TestCommandState::previousPageRightAfterNewStaysOnPage1()
+{
+    Program program;
+    StoreCases(program.folder, {"Ames"});
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
+    qel.state().NextPage();
+    qel.records().NewCase();
+    // Until the poller's next tick the button is still on after New.
+    QAction *previousPage = qel.Toolbar1->button(PreviousPageButton);
+    QVERIFY(Enabled(previousPage));
+    previousPage->trigger();
+    QCOMPARE(qel.state().CurrentPage, 0);
+    QCOMPARE(FrontPage(qel), 0);
+    qel.state().NextPage();
+    QCOMPARE(qel.state().CurrentPage, 1);
+    QCOMPARE(FrontPage(qel), 1);
 }
 
 QTEST_MAIN(TestCommandState)

@@ -74,6 +74,9 @@ private slots:
     void commitWritesOnlyTheChangedBoxes();
     void pendingRowIsStoredWholeWhenLeft();
     void boxesAtEndAndBeginningAreEmptyAndReadOnly();
+    void readOnlyBoxesLookReadOnly();
+    void storedValueLongerThanTheTypingLimitShowsWhole();
+    void fillStartsTheUndoHistoryAfresh();
     void lockedBoxStaysLockedOnARow();
     void boxWithoutFieldIsNeitherFilledNorStored();
     void everyKindOfBoxRoundTrips();
@@ -284,6 +287,99 @@ void TestDataControl::boxesAtEndAndBeginningAreEmptyAndReadOnly()
     QVERIFY(f.last.isReadOnly());
     QVERIFY(f.control.add());
     QVERIFY(!f.last.isReadOnly());
+}
+
+void TestDataControl::readOnlyBoxesLookReadOnly()
+{
+    Fixture f;
+    QPlainTextEdit notes(&f.parent);
+    DataControl notesControl("Notes");
+    notesControl.bind(&notes, "Notes");
+    QVERIFY(notesControl.open(f.store));
+    f.parent.resize(200, 200);
+    f.last.setGeometry(0, 0, 80, 20);
+    notes.setGeometry(0, 40, 80, 60);
+    f.parent.show();
+    const QColor grey = f.parent.palette().color(QPalette::Window);
+    const QColor white = f.parent.palette().color(QPalette::Base);
+    QVERIFY(grey != white);
+    // What the user sees in the middle of each box, where no text stands.
+    const auto middle = [](QWidget &box) {
+        const QImage image = box.grab().toImage();
+        return image.pixelColor(image.width() - 8, image.height() / 2);
+    };
+
+    QCOMPARE(middle(f.last), white);
+    // The notes table has no row yet.
+    QCOMPARE(middle(notes), grey);
+    QVERIFY(f.control.previous() && notesControl.add());
+    QCOMPARE(middle(f.last), grey);
+    QCOMPARE(middle(notes), white);
+    QVERIFY(f.control.next());
+    QCOMPARE(middle(f.last), white);
+    QVERIFY(f.control.last() && f.control.next());
+    QCOMPARE(middle(f.last), grey);
+}
+
+void TestDataControl::storedValueLongerThanTheTypingLimitShowsWhole()
+{
+    TestFolder folder;
+    {
+        CaseStore store(folder.path());
+        QVERIFY(store.open());
+    }
+    ExecOnFile(folder.storePath(),
+               {R"(INSERT INTO "Defendant" ("State", "First") VALUES ('TEXAS', 'Ann'))",
+                R"(INSERT INTO "Defendant" ("State", "First") VALUES ('NY', 'Bob'))"});
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    QLineEdit state, first;
+    state.setMaxLength(2);
+    DataControl control("Defendant");
+    control.bind(&state, "State");
+    control.bind(&first, "First");
+    QVERIFY(control.open(store));
+
+    QCOMPARE(state.text(), QStringLiteral("TEXAS"));
+    first.setText("Amy");
+    QVERIFY(control.next());
+    QCOMPARE(StoredColumn(folder.storePath(), "Defendant", "State"), (QStringList{"TEXAS", "NY"}));
+    QCOMPARE(StoredColumn(folder.storePath(), "Defendant", "First"), (QStringList{"Amy", "Bob"}));
+    // Typing still keeps to the limit.
+    state.selectAll();
+    QTest::keyClicks(&state, "CAL");
+    QCOMPARE(state.text(), QStringLiteral("CA"));
+    QVERIFY(control.previous());
+    QCOMPARE(state.text(), QStringLiteral("TEXAS"));
+    QVERIFY(control.add());
+    QTest::keyClicks(&state, "ORE");
+    QCOMPARE(state.text(), QStringLiteral("OR"));
+}
+
+void TestDataControl::fillStartsTheUndoHistoryAfresh()
+{
+    Fixture f;
+    QPlainTextEdit notes;
+    DataControl notesControl("Notes");
+    notesControl.bind(&notes, "Notes");
+    QVERIFY(notesControl.open(f.store));
+    // Typed and rubbed out again: the text is what the next row holds, the history is not.
+    QVERIFY(f.control.add() && notesControl.add());
+    for (QWidget *box : {static_cast<QWidget *>(&f.last), static_cast<QWidget *>(&notes)}) {
+        QTest::keyClicks(box, "abc");
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    QVERIFY(f.control.add() && notesControl.add());
+    QTest::keyClick(&f.last, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&notes, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.last.text(), QString());
+    QCOMPARE(notes.toPlainText(), QString());
+
+    QTest::keyClicks(&f.first, "Dee");
+    QVERIFY(f.control.first());
+    QTest::keyClick(&f.first, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.first.text(), QStringLiteral("Ann"));
 }
 
 void TestDataControl::lockedBoxStaysLockedOnARow()

@@ -7,6 +7,7 @@
 #include "qel.h"
 
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -46,6 +47,9 @@ private slots:
     void initialRetainerFollowsItsCase();
     void invoiceButtonFollowsTheBillingAmount_data();
     void invoiceButtonFollowsTheBillingAmount();
+    void invoiceButtonIsNeverOnWithoutAnAmount();
+    void sumsAreFormedAfreshForEveryCaseShown_data();
+    void sumsAreFormedAfreshForEveryCaseShown();
     void page4CopiesFollowTypingAndTheCase();
     void recordCountFollowsTheDefendantCount();
     void notesBoxFillsPage5();
@@ -142,7 +146,7 @@ void TestPages4To6::invoiceButtonFollowsTheBillingAmount_data()
 
     QTest::newRow("nothing typed") << ""
                                    << ""
-                                   << "" << false;
+                                   << "0" << false;
     QTest::newRow("retainer 0") << "txtGross"
                                 << "0"
                                 << "0" << false;
@@ -184,6 +188,84 @@ void TestPages4To6::invoiceButtonFollowsTheBillingAmount()
     page->ui.Command1->setEnabled(!enabled);
     QTRY_VERIFY(!afterTick.isEmpty());
     QCOMPARE(afterTick.last(), enabled);
+}
+
+void TestPages4To6::invoiceButtonIsNeverOnWithoutAnAmount()
+{
+    PagesProgram program;
+    StoreCases(program.folder, {"Lee"});
+    QVERIFY(program.start());
+    Page6 *page = program.page6();
+    page->showPage();
+    QPushButton *invoice = page->ui.Command1;
+    // Every switch of the button, with the amount it was made for.
+    struct Switch {
+        bool enabled;
+        QString amount;
+    };
+    QList<Switch> switches;
+    struct Watcher : QObject {
+        std::function<void()> onChange;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::EnabledChange)
+                onChange();
+            return false;
+        }
+    } watcher;
+    watcher.onChange = [&] { switches.append({invoice->isEnabled(), page->ui.txtNet->text()}); };
+    invoice->installEventFilter(&watcher);
+
+    for (int tick = 0; tick < 3; ++tick)
+        QVERIFY(NextTick(program.qel));
+    Type(page->ui.txtGross, "5");
+    QVERIFY(invoice->isEnabled());
+    Type(page->ui.txtGross, "0");
+    QVERIFY(!invoice->isEnabled());
+    for (int tick = 0; tick < 3; ++tick)
+        QVERIFY(NextTick(program.qel));
+    QVERIFY(!switches.isEmpty());
+    for (const Switch &change : switches)
+        QVERIFY2(!change.enabled || (!change.amount.isEmpty() && change.amount != "0"),
+                 qPrintable(change.amount));
+}
+
+void TestPages4To6::sumsAreFormedAfreshForEveryCaseShown_data()
+{
+    // The second case holds a value that no double can hold in one of its money boxes.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("totalCost");
+    QTest::addColumn<QString>("billingAmount");
+    QTest::newRow("an expense") << "TravelCosts"
+                                << ""
+                                << "0";
+    QTest::newRow("the retainer") << "Gross"
+                                  << "5"
+                                  << "";
+}
+
+void TestPages4To6::sumsAreFormedAfreshForEveryCaseShown()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, totalCost);
+    QFETCH(QString, billingAmount);
+    PagesProgram program;
+    StoreCases(program.folder, {"Lee", "Moe"},
+               {R"(UPDATE "Money" SET "TravelCosts" = '10', "Gross" = '20' WHERE rowid = 1)",
+                R"(UPDATE "Money" SET "Equipment" = '5' WHERE rowid = 2)",
+                QStringLiteral(R"(UPDATE "Money" SET "%1" = '1e400' WHERE rowid = 2)").arg(field)});
+    QVERIFY(program.start());
+    Page6 *page = program.page6();
+    QCOMPARE(page->ui.txtTotalCost->text(), "10");
+    QCOMPARE(page->ui.txtNet->text(), "30");
+
+    program.walk(CaseCursor::Step::Next);
+    QCOMPARE(page->ui.txtTotalCost->text(), totalCost);
+    QCOMPARE(page->ui.txtTotalExpenses->text(), totalCost);
+    QCOMPARE(page->ui.txtNet->text(), billingAmount);
+    program.walk(CaseCursor::Step::Previous);
+    QCOMPARE(page->ui.txtTotalCost->text(), "10");
+    QCOMPARE(page->ui.txtNet->text(), "30");
 }
 
 void TestPages4To6::page4CopiesFollowTypingAndTheCase()

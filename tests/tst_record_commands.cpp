@@ -105,9 +105,12 @@ private slots:
     void deleteCase_data();
     void deleteCase();
     void deletingTheOnlyCaseEntersTheEmptyStateAndNewStillWorks();
+    void noToDeletingAFirstCaseKeepsItOnThePages();
     void theDeletingTextStandsWhileTheQuestionIsOpen();
     void nextAndPreviousCase_data();
     void nextAndPreviousCase();
+    void firstCaseTypedIntoAnEmptyStoreIsShownByAMove_data();
+    void firstCaseTypedIntoAnEmptyStoreIsShownByAMove();
 };
 
 void TestRecordCommands::newCaseLeavesTheEmptyState()
@@ -238,9 +241,6 @@ void TestRecordCommands::deleteCase_data()
     QTest::newRow("yes on a pending case in an empty store")
         << 0 << 0 << true << 6 << "Delete Record '  '?" << QStringList{} << ""
         << "" << true;
-    QTest::newRow("no on a pending case in an empty store")
-        << 0 << 0 << true << 7 << "Delete Record '  '?" << QStringList{} << ""
-        << "" << true;
 }
 
 void TestRecordCommands::deleteCase()
@@ -333,6 +333,29 @@ void TestRecordCommands::deletingTheOnlyCaseEntersTheEmptyStateAndNewStillWorks(
     QCOMPARE(StoredLastNames(program.folder), QStringList{"Dunn"});
 }
 
+void TestRecordCommands::noToDeletingAFirstCaseKeepsItOnThePages()
+{
+    Program program(7);
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
+    qel.records().NewCase();
+    QTest::keyClicks(qel.page1()->ui.txtLast, "Lee");
+
+    qel.records().DeleteCase();
+    QCOMPARE(program.messages.prompts(), QStringList{"Delete Record '  Lee'?"});
+    QVERIFY(!qel.state().NoRecords);
+    QVERIFY(Enabled(qel.menus().mnuSave));
+    QVERIFY(Enabled(qel.Toolbar1->button(2)));
+    QVERIFY(NextTick(qel));
+    QVERIFY(PageVisible(qel, 0));
+    QCOMPARE(ShownLastName(qel), QStringLiteral("Lee"));
+    QVERIFY(!qel.page1()->ui.txtLast->isReadOnly());
+
+    qel.menus().mnuSave->trigger();
+    QCOMPARE(StoredLastNames(program.folder), QStringList{"Lee"});
+    QCOMPARE(StoredCaseRows(program.folder), CaseRows(1));
+}
+
 void TestRecordCommands::theDeletingTextStandsWhileTheQuestionIsOpen()
 {
     TestFolder folder;
@@ -421,6 +444,33 @@ void TestRecordCommands::nextAndPreviousCase()
     QVERIFY(qel.Status->text().isEmpty());
     QCOMPARE(StoredLastNames(program.folder), QStringList({"Ames", "Bell", "Cole"}));
     QCOMPARE(StoredCaseRows(program.folder), CaseRows(3));
+}
+
+void TestRecordCommands::firstCaseTypedIntoAnEmptyStoreIsShownByAMove_data()
+{
+    QTest::addColumn<bool>("next");
+    QTest::newRow("next record") << true;
+    QTest::newRow("previous record") << false;
+}
+
+void TestRecordCommands::firstCaseTypedIntoAnEmptyStoreIsShownByAMove()
+{
+    QFETCH(bool, next);
+    Program program;
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
+    qel.records().NewCase();
+    QTest::keyClicks(qel.page1()->ui.txtLast, "Lee");
+
+    // A pending case in a table without rows stands at the end and at the beginning at once.
+    if (next)
+        qel.records().NextCase();
+    else
+        qel.records().PreviousCase();
+    QCOMPARE(ShownLastName(qel), QStringLiteral("Lee"));
+    QVERIFY(!qel.page1()->ui.txtLast->isReadOnly());
+    QCOMPARE(StoredLastNames(program.folder), QStringList{"Lee"});
+    QCOMPARE(StoredCaseRows(program.folder), CaseRows(1));
 }
 
 QTEST_MAIN(TestRecordCommands)

@@ -2,8 +2,10 @@
 #include "case_page.h"
 #include "command_state.h"
 #include "page1.h"
+#include "page4.h"
 #include "program.h"
 #include "qel.h"
+#include "record_commands.h"
 #include "status_bar.h"
 #include "test_folder.h"
 #include "toolbar.h"
@@ -46,7 +48,8 @@ private slots:
     void startUpShowsTheFirstCaseHalfASecondAfterTheWindow();
     void startUpWithAnEmptyStoreEntersTheEmptyState();
     void shutDownSavesTheCurrentCase();
-    void shutDownWithoutAStoredCaseSavesNothing();
+    void shutDownWithoutAStoredCaseStoresAFirstCaseOnlyWhenTyped_data();
+    void shutDownWithoutAStoredCaseStoresAFirstCaseOnlyWhenTyped();
     void restoredWindowSnapsToItsFrameAndTheStatusBarFollowsTheWidth();
     void mouseOverTheBackgroundClearsTheStatusLine();
     void statusLineShowsItsWholeText();
@@ -152,18 +155,34 @@ void TestStartUp::shutDownSavesTheCurrentCase()
     QCOMPARE(StoredColumn(folder.storePath(), "Defendant", "First"), QStringList{"Ann"});
 }
 
-void TestStartUp::shutDownWithoutAStoredCaseSavesNothing()
+void TestStartUp::shutDownWithoutAStoredCaseStoresAFirstCaseOnlyWhenTyped_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("typed") << "Lee" << QStringList{"Lee"};
+    QTest::newRow("nothing typed") << "" << QStringList{};
+}
+
+void TestStartUp::shutDownWithoutAStoredCaseStoresAFirstCaseOnlyWhenTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
     TestFolder folder;
     Qel qel(folder.path());
     QVERIFY(qel.Load());
     qel.StartUp();
-    qel.cursor().walk(CaseCursor::Step::Add);
-    qel.page1()->ui.txtLast->setText("Never saved");
+    qel.records().NewCase();
+    QTest::keyClicks(qel.page1()->ui.txtLast, typed);
+    QStringList statuses;
+    QObject context;
+    connect(qel.Status, &BoundLabel::textChanged, &context,
+            [&](const QString &text) { statuses << text; });
     QSignalSpy ended(&qel, &Qel::ended);
     QVERIFY(qel.close());
     QCOMPARE(ended.count(), 1);
-    QCOMPARE(StoredRowCount(folder.storePath(), "Defendant"), 0);
+    QCOMPARE(StoredColumn(folder.storePath(), "Defendant", "Last"), stored);
+    QCOMPARE(StoredRowCount(folder.storePath(), "Surety/Showcause"), int(stored.size()));
+    QCOMPARE(statuses.contains("Saving Data..."), !stored.isEmpty());
 }
 
 void TestStartUp::restoredWindowSnapsToItsFrameAndTheStatusBarFollowsTheWidth()

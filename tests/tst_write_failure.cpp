@@ -1,10 +1,12 @@
 #include "bound_tables.h"
 #include "case_schema.h"
+#include "command_state.h"
 #include "page1.h"
 #include "page4.h"
 #include "program.h"
 #include "record_commands.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -42,6 +44,8 @@ private slots:
     void newCaseThatCannotBeSavedStaysOnThePages();
     void changesLeftByAMoveThatCannotBeStoredStayOnThePages();
     void deleteThatCannotBeWrittenRemovesNothing();
+    void shutDownThatCannotSaveKeepsTheWindowOpen_data();
+    void shutDownThatCannotSaveKeepsTheWindowOpen();
 };
 
 void TestWriteFailure::newCaseThatCannotBeSavedStaysOnThePages_data()
@@ -111,12 +115,66 @@ void TestWriteFailure::deleteThatCannotBeWrittenRemovesNothing()
     Program program(6);
     StoreCases(program.folder, {"Lee", "Moe"});
     QVERIFY(program.start());
+    Qel &qel = program.qel;
+    qel.state().NextPage();
     ExecOnFile(program.folder.storePath(), {Refuse("DELETE", "Money")});
-    program.qel.records().DeleteCase();
+    qel.records().DeleteCase();
     QCOMPARE(RowCounts(program.folder), Rows(2));
     QCOMPARE(program.stored("Defendant", "Last"), (QStringList{"Lee", "Moe"}));
-    QCOMPARE(program.qel.cursor().count(), 2);
+    QCOMPARE(qel.cursor().count(), 2);
     QVERIFY(program.messages.prompts().last().contains("could not be written"));
+    // The pages stay on the case, as the message says.
+    QCOMPARE(qel.page1()->ui.txtLast->text(), QStringLiteral("Lee"));
+    QVERIFY(!qel.page1()->ui.txtLast->isReadOnly());
+    QCOMPARE(qel.state().CurrentPage, 1);
+    QCOMPARE(FrontPage(qel), 1);
+}
+
+void TestWriteFailure::shutDownThatCannotSaveKeepsTheWindowOpen_data()
+{
+    // stored: the cases the file holds; the refused write is the one that would store the
+    // typed last name.
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("a change of a stored case") << QStringList{"Moe"} << "UPDATE";
+    QTest::newRow("a first case never saved") << QStringList{} << "INSERT";
+}
+
+void TestWriteFailure::shutDownThatCannotSaveKeepsTheWindowOpen()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QString, refused);
+    Program program;
+    StoreCases(program.folder, stored);
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
+    if (stored.isEmpty())
+        qel.records().NewCase();
+    QLineEdit *last = qel.page1()->ui.txtLast;
+    last->selectAll();
+    QTest::keyClicks(last, "Lee");
+    ExecOnFile(program.folder.storePath(), {Refuse(refused, "Defendant")});
+    QSignalSpy ended(&qel, &Qel::ended);
+
+    QVERIFY(!qel.close());
+    QVERIFY(qel.isVisible());
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(int(program.messages.messages().size()), 1);
+    const MessageLog::Message &message = program.messages.messages().front();
+    QCOMPARE(message.style, 16);
+    QVERIFY(message.prompt.contains(program.folder.storePath()));
+    QVERIFY(message.prompt.contains("disk I/O error"));
+    QVERIFY(message.prompt.contains("The case was not stored"));
+    QVERIFY2(!message.prompt.contains("pages"), qPrintable(message.prompt));
+    QCOMPARE(last->text(), QStringLiteral("Lee"));
+    QCOMPARE(program.stored("Defendant", "Last"), stored);
+
+    // The second close ends without trying again.
+    ExecOnFile(program.folder.storePath(), {Allow});
+    QVERIFY(qel.close());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(int(program.messages.messages().size()), 1);
+    QCOMPARE(program.stored("Defendant", "Last"), stored);
 }
 
 QTEST_MAIN(TestWriteFailure)
