@@ -88,9 +88,11 @@ bool CaseStore::open()
 {
     if (const auto problem = StoreFileProblem(m_path))
         return fail(*problem);
-    // Each step's connection handles and queries are gone before a failure closes it.
+    // Each step's connection handles and queries are gone before a failure closes it. The
+    // tables are added in a transaction that a failure rolls back, and the journal is switched
+    // last, so that a file refused on the way is left as it was.
     for (auto step : {&CaseStore::connectionFailure, &CaseStore::readWriteFailure,
-                      &CaseStore::journalFailure, &CaseStore::addMissingTablesAndFields}) {
+                      &CaseStore::addMissingTablesAndFields, &CaseStore::journalFailure}) {
         const QString failure = (this->*step)();
         if (!failure.isEmpty())
             return fail(failure);

@@ -27,6 +27,7 @@ namespace {
 enum class Spoil {
     Bytes,          // the file holds the row's bytes
     Truncated,      // a real store cut inside its first page
+    BrokenFreeList, // an older store, missing tables, whose count of free pages is wrong
     Folder,         // a folder in the store's place
     DanglingLink,   // a link to a file that does not exist
     Fifo,           // a FIFO in the store's place
@@ -135,6 +136,9 @@ private:
     std::vector<std::function<void()>> m_steps;
 };
 
+// Where an SQLite file's header keeps the number of its free pages.
+constexpr qint64 FreePageCountOffset = 36;
+
 constexpr QFile::Permissions OwnerReadWrite = QFile::ReadOwner | QFile::WriteOwner;
 
 } // namespace
@@ -170,6 +174,8 @@ void TestStoreRefusals::storeThatCannotBeUsedIsRefusedWithItsCause_data()
     QTest::newRow("SQLite header, then noise")
         << Spoil::Bytes << QByteArray("SQLite format 3\0", 16) + Noise(8192) << damaged;
     QTest::newRow("truncated store") << Spoil::Truncated << QByteArray() << damaged;
+    QTest::newRow("older store, damaged free list")
+        << Spoil::BrokenFreeList << QByteArray() << damaged;
     QTest::newRow("folder") << Spoil::Folder << QByteArray()
                             << QStringLiteral("it is a folder, not a file.");
     QTest::newRow("dangling link")
@@ -204,6 +210,13 @@ void TestStoreRefusals::storeThatCannotBeUsedIsRefusedWithItsCause()
         RealStore(folder.path());
         QFile store(folder.storePath());
         QVERIFY(store.resize(1000));
+        break;
+    }
+    case Spoil::BrokenFreeList: {
+        ExecOnFile(folder.storePath(), {R"(CREATE TABLE "Security" ("Password" TEXT))"});
+        QFile store(folder.storePath());
+        QVERIFY(store.open(QIODevice::ReadWrite) && store.seek(FreePageCountOffset));
+        QCOMPARE(store.write(QByteArray("\x00\x01\x00\x00", 4)), 4);
         break;
     }
     case Spoil::Folder:
