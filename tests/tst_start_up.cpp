@@ -45,6 +45,7 @@ private slots:
     void secondCopyEndsAtOnceWithoutAWord_data();
     void secondCopyEndsAtOnceWithoutAWord();
     void lockLeftByACrashedCopyDoesNotStopTheNextStart();
+    void folderThatCannotBeLockedIsNamedAndTheProgramEnds();
     void storeThatCannotBeUsedIsNamedAndTheProgramEnds();
     void startUpShowsTheFirstCaseHalfASecondAfterTheWindow();
     void startUpWithAnEmptyStoreEntersTheEmptyState();
@@ -114,6 +115,31 @@ void TestStartUp::lockLeftByACrashedCopyDoesNotStopTheNextStart()
     Qel qel(folder.path());
     QVERIFY(qel.Load());
     QVERIFY(messages.messages().empty());
+}
+
+void TestStartUp::folderThatCannotBeLockedIsNamedAndTheProgramEnds()
+{
+    TestFolder folder;
+    // A folder that may be entered and written but not read cannot be opened to lock it.
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto reopen = qScopeGuard([&] { QFile::setPermissions(folder.path(), open); });
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::WriteOwner | QFile::ExeOwner));
+    MessageLog messages;
+    bool loaded = true;
+    {
+        AsPlainUser asUser;
+        Qel qel(folder.path());
+        loaded = qel.Load();
+    }
+    QVERIFY(!loaded);
+    QCOMPARE(int(messages.messages().size()), 1);
+    QCOMPARE(messages.messages().front().style, 16);
+    QCOMPARE(messages.messages().front().prompt,
+             QStringLiteral("The program folder %1 cannot be locked (Permission denied), so this "
+                            "copy cannot make sure that it is the only one using the case file "
+                            "in it.")
+                 .arg(folder.path()));
+    QVERIFY(!QFile::exists(folder.storePath()));
 }
 
 void TestStartUp::storeThatCannotBeUsedIsNamedAndTheProgramEnds()
