@@ -1,10 +1,10 @@
 #include "case_store.h"
 
 #include "case_schema.h"
+#include "store_check.h"
+#include "store_problem.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,10 +13,15 @@
 
 namespace {
 
-const QByteArray SqliteHeader("SQLite format 3\0", 16);
 const QString WriteFailedText =
     QStringLiteral("The case file %1 could not be written: %2\n\nNothing of this step was "
                    "stored; the pages show the case as it was before it.");
+const QString DamagedText = QStringLiteral(
+    "The case file %1 is damaged: %2\n\nNothing more is written to it in this run, so that what "
+    "it still holds is not made worse. The README, under \"When the case file is damaged\", says "
+    "how to recover the cases.");
+const QString DamagedWriteText =
+    QStringLiteral("it is damaged, and nothing more is written to it in this run");
 
 QString NextConnectionName()
 {
@@ -51,6 +56,7 @@ CaseStore::CaseStore(const QString &folder)
 
 CaseStore::~CaseStore()
 {
+    m_check.reset();
     if (QSqlDatabase::contains(m_connection)) {
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
@@ -80,67 +86,73 @@ bool CaseStore::fail(const QString &what)
 
 bool CaseStore::open()
 {
-    if (QFileInfo::exists(m_path) && !checkExistingFile())
-        return false;
-    if (!openConnection() || !checkReadableAndWritable())
-        return false;
-    QSqlQuery pragma(database());
-    if (!pragma.exec("PRAGMA journal_mode=WAL") || !pragma.exec("PRAGMA synchronous=FULL"))
-        return fail(pragma.lastError().text());
-    return addMissingTablesAndFields();
-}
-
-bool CaseStore::checkExistingFile()
-{
-    QFile file(m_path);
-    if (!QFileInfo(m_path).isFile())
-        return fail(QStringLiteral("it is not a file."));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("it cannot be read (%1).").arg(file.errorString()));
-    // An empty file holds nothing to lose; it becomes a new store.
-    const QByteArray header = file.read(SqliteHeader.size());
-    if (file.size() > 0 && header != SqliteHeader)
-        return fail(QStringLiteral("it is not a case file."));
+    if (const auto problem = StoreFileProblem(m_path))
+        return fail(*problem);
+    // Each step's connection handles and queries are gone before a failure closes it. The
+    // tables are added in a transaction that a failure rolls back, and the journal is switched
+    // last, so that a file refused on the way is left as it was.
+    for (auto step : {&CaseStore::connectionFailure, &CaseStore::readWriteFailure,
+                      &CaseStore::addMissingTablesAndFields, &CaseStore::journalFailure}) {
+        const QString failure = (this->*step)();
+        if (!failure.isEmpty())
+            return fail(failure);
+    }
     return true;
 }
 
-bool CaseStore::openConnection()
+QString CaseStore::connectionFailure()
 {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
     db.setDatabaseName(m_path);
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=2000");
-    if (!db.open())
-        return fail(db.lastError().text());
-    return true;
+    return db.open() ? QString() : StoreFailure(db, db.lastError());
 }
 
-bool CaseStore::checkReadableAndWritable()
+QString CaseStore::readWriteFailure()
 {
-    QSqlQuery query(database());
-    if (!query.exec("SELECT count(*) FROM sqlite_master"))
-        return fail(QStringLiteral("it is not a case file or is damaged (%1).")
-                        .arg(query.lastError().text()));
-    // A writer's lock held elsewhere, or a file we may not write, shows here and not later.
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    if (!query.exec("SELECT count(*) FROM sqlite_master") || !query.next())
+        return StoreFailure(db, query.lastError());
+    if (!query.exec("PRAGMA user_version") || !query.next())
+        return StoreFailure(db, query.lastError());
+    const int version = query.value(0).toInt();
+    query.finish();
+    // A file that cannot be written, a writer's lock held elsewhere or a full disk shows here,
+    // before anyone types: the same value is written back and rolled back, so no byte changes.
     if (!query.exec("BEGIN IMMEDIATE"))
-        return fail(QStringLiteral("it is locked or cannot be written (%1).")
-                        .arg(query.lastError().text()));
+        return StoreFailure(db, query.lastError());
+    const bool written = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    const QString failure = written ? QString() : StoreFailure(db, query.lastError());
     query.exec("ROLLBACK");
-    return true;
+    return failure;
 }
 
-bool CaseStore::addMissingTablesAndFields()
+QString CaseStore::journalFailure()
+{
+    QSqlQuery pragma(database());
+    if (!pragma.exec("PRAGMA journal_mode=WAL") || !pragma.exec("PRAGMA synchronous=FULL"))
+        return StoreFailure(database(), pragma.lastError());
+    return {};
+}
+
+QString CaseStore::addMissingTablesAndFields()
 {
     QSqlDatabase db = database();
     if (!db.transaction())
-        return fail(db.lastError().text());
+        return StoreFailure(db, db.lastError());
     QSqlQuery query(db);
+    const auto failed = [&] {
+        const QString failure = StoreFailure(db, query.lastError());
+        query.finish();
+        db.rollback();
+        return failure;
+    };
     for (const TableDef &table : StoreTables()) {
         query.prepare("SELECT name FROM pragma_table_info(?)");
         query.addBindValue(table.name);
-        if (!query.exec()) {
-            db.rollback();
-            return fail(query.lastError().text());
-        }
+        if (!query.exec())
+            return failed();
         QSet<QString> existing;
         while (query.next())
             existing.insert(query.value(0).toString());
@@ -157,16 +169,26 @@ bool CaseStore::addMissingTablesAndFields()
                                       .arg(QuotedName(table.name), QuotedName(field.name),
                                            ColumnType(field.kind));
         }
-        for (const QString &statement : statements) {
-            if (!query.exec(statement)) {
-                db.rollback();
-                return fail(query.lastError().text());
-            }
-        }
+        for (const QString &statement : statements)
+            if (!query.exec(statement))
+                return failed();
     }
+    query.finish();
     if (!db.commit())
-        return fail(db.lastError().text());
-    return true;
+        return StoreFailure(db, db.lastError());
+    return {};
+}
+
+void CaseStore::startCheck()
+{
+    m_check = std::make_unique<StoreCheck>(m_path);
+    QObject::connect(m_check.get(), &StoreCheck::damaged, m_check.get(),
+                     [this](const QString &problem) {
+                         m_damaged = true;
+                         if (m_onDamage)
+                             m_onDamage(DamagedText.arg(QDir::toNativeSeparators(m_path), problem));
+                     });
+    m_check->start();
 }
 
 bool CaseStore::beginWrite()
@@ -174,7 +196,9 @@ bool CaseStore::beginWrite()
     if (m_writeDepth++ > 0)
         return writable();
     m_writeFailed = false;
-    if (!database().transaction())
+    if (m_damaged)
+        markWriteFailed(DamagedWriteText);
+    else if (!database().transaction())
         markWriteFailed(database().lastError().text());
     return writable();
 }

@@ -4,7 +4,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class StoreCheck;
 
 // The one case file, qel_221.dat in the program's folder, and the connection every data
 // control of the run shares.
@@ -18,8 +21,16 @@ public:
     CaseStore &operator=(const CaseStore &) = delete;
 
     // Creates a missing file, adds missing tables and fields, and never touches a file that is
-    // not a readable case store; false then, with the reason in errorText().
+    // not a case store it can read and write; false then, with the cause in errorText().
     bool open();
+    // Reads the whole open file through in the background; when it is damaged, nothing more is
+    // written to it and the damage handler is told once.
+    void startCheck();
+    bool damaged() const { return m_damaged; }
+    void setDamageHandler(std::function<void(const QString &)> handler)
+    {
+        m_onDamage = std::move(handler);
+    }
     bool isOpen() const;
     QString errorText() const { return m_error; }
     QString path() const { return m_path; }
@@ -43,10 +54,11 @@ public:
     }
 
 private:
-    bool checkExistingFile();
-    bool openConnection();
-    bool checkReadableAndWritable();
-    bool addMissingTablesAndFields();
+    // The steps of open(): each gives the cause of its failure, empty when it went well.
+    QString connectionFailure();
+    QString readWriteFailure();
+    QString journalFailure();
+    QString addMissingTablesAndFields();
     bool fail(const QString &what);
 
     QString m_path;
@@ -62,6 +74,9 @@ private:
     QString m_writeError;
     std::vector<Participant> m_participants;
     std::function<void(const QString &)> m_onWriteFailure;
+    std::unique_ptr<StoreCheck> m_check;
+    bool m_damaged = false;
+    std::function<void(const QString &)> m_onDamage;
 };
 
 // A write scope: everything written while it lives lands together or not at all.

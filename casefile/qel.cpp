@@ -129,6 +129,7 @@ void Qel::buildStrips()
 bool Qel::OpenStore()
 {
     m_store->setWriteFailureHandler([this](const QString &text) { tellWriteFailure(text); });
+    m_store->setDamageHandler([](const QString &text) { MsgBox(text, MsgBoxStyle::Critical); });
     if (!m_store->open()) {
         MsgBox(m_store->errorText(), MsgBoxStyle::Critical);
         return false;
@@ -140,7 +141,14 @@ bool Qel::OpenStore()
 bool Qel::Load()
 {
     m_instance = std::make_unique<SingleInstance>(m_programFolder);
-    if (!m_instance->isFirst() || !OpenStore())
+    if (!m_instance->isFirst()) {
+        // Another running copy ends this one without a word; a folder that cannot be locked is
+        // named.
+        if (!m_instance->errorText().isEmpty())
+            MsgBox(m_instance->errorText(), MsgBoxStyle::Critical);
+        return false;
+    }
+    if (!OpenStore())
         return false;
     showMaximized();
     auto splash = new frmStart(m_programFolder);
@@ -170,6 +178,8 @@ void Qel::StartUp()
     Status->setText(QString());
     if (!hasCases)
         m_state->EnterEmptyState(false);
+    // The first case is on screen before the whole file is read through.
+    m_store->startCheck();
 }
 
 void Qel::closeEvent(QCloseEvent *event)

@@ -6,3 +6,4 @@ here="$(dirname "$0")"
 "$here/build.sh"
 cd "$here/../build"
 ctest --output-on-failure -j "$(nproc)"
+(cd .. && scripts/fuzz.sh)

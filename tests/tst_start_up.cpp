@@ -3,6 +3,7 @@
 #include "command_state.h"
 #include "page1.h"
 #include "page4.h"
+#include "plain_user.h"
 #include "program.h"
 #include "qel.h"
 #include "record_commands.h"
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -42,8 +44,10 @@ void MoveMouseOver(QWidget *widget)
 class TestStartUp : public QObject {
     Q_OBJECT
 private slots:
+    void secondCopyEndsAtOnceWithoutAWord_data();
     void secondCopyEndsAtOnceWithoutAWord();
     void lockLeftByACrashedCopyDoesNotStopTheNextStart();
+    void folderThatCannotBeLockedIsNamedAndTheProgramEnds();
     void storeThatCannotBeUsedIsNamedAndTheProgramEnds();
     void startUpShowsTheFirstCaseHalfASecondAfterTheWindow();
     void startUpWithAnEmptyStoreEntersTheEmptyState();
@@ -56,17 +60,39 @@ private slots:
     void toolbarShowsEveryButtonBeforeTheProgressBar();
 };
 
+void TestStartUp::secondCopyEndsAtOnceWithoutAWord_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("folder open for writing") << false;
+    // No file can be created beside the store, while the store and SQLite's two files beside it
+    // can still be written: both copies could save.
+    QTest::newRow("read-only folder, writable files") << true;
+}
+
 void TestStartUp::secondCopyEndsAtOnceWithoutAWord()
 {
+    QFETCH(bool, readOnlyFolder);
     TestFolder folder;
+    StoreCases(folder, {"Lee"});
+    for (const char *suffix : {"-wal", "-shm"}) {
+        QFile beside(folder.storePath() + suffix);
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+    }
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto reopen = qScopeGuard([&] { QFile::setPermissions(folder.path(), open); });
+    if (readOnlyFolder)
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     MessageLog messages;
-    Qel first(folder.path());
-    QVERIFY(first.Load());
-    Qel second(folder.path());
-    QVERIFY(!second.Load());
-    QVERIFY(!second.isVisible());
-    QVERIFY(first.isVisible());
-    QVERIFY(messages.messages().empty());
+    {
+        AsPlainUser asUser;
+        Qel first(folder.path());
+        QVERIFY(first.Load());
+        Qel second(folder.path());
+        QVERIFY(!second.Load());
+        QVERIFY(!second.isVisible());
+        QVERIFY(first.isVisible());
+    }
+    QVERIFY2(messages.messages().empty(), qPrintable(messages.prompts().join('\n')));
 }
 
 void TestStartUp::lockLeftByACrashedCopyDoesNotStopTheNextStart()
@@ -79,19 +105,44 @@ void TestStartUp::lockLeftByACrashedCopyDoesNotStopTheNextStart()
     crashed.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     crashed.start(program);
     QVERIFY(crashed.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.file("qel_221.lock")), 10000);
+    // The copy locks its folder before it creates its store.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.storePath()), 10000);
     {
         Qel whileItRuns(folder.path());
         QVERIFY(!whileItRuns.Load());
     }
     crashed.kill();
     QVERIFY(crashed.waitForFinished());
-    QVERIFY(QFile::exists(folder.file("qel_221.lock")));
 
     MessageLog messages;
     Qel qel(folder.path());
     QVERIFY(qel.Load());
     QVERIFY(messages.messages().empty());
+}
+
+void TestStartUp::folderThatCannotBeLockedIsNamedAndTheProgramEnds()
+{
+    TestFolder folder;
+    // A folder that may be entered and written but not read cannot be opened to lock it.
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto reopen = qScopeGuard([&] { QFile::setPermissions(folder.path(), open); });
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::WriteOwner | QFile::ExeOwner));
+    MessageLog messages;
+    bool loaded = true;
+    {
+        AsPlainUser asUser;
+        Qel qel(folder.path());
+        loaded = qel.Load();
+    }
+    QVERIFY(!loaded);
+    QCOMPARE(int(messages.messages().size()), 1);
+    QCOMPARE(messages.messages().front().style, 16);
+    QCOMPARE(messages.messages().front().prompt,
+             QStringLiteral("The program folder %1 cannot be locked (Permission denied), so this "
+                            "copy cannot make sure that it is the only one using the case file "
+                            "in it.")
+                 .arg(folder.path()));
+    QVERIFY(!QFile::exists(folder.storePath()));
 }
 
 void TestStartUp::storeThatCannotBeUsedIsNamedAndTheProgramEnds()
