@@ -2,7 +2,7 @@
 # Installs what the build, the program and its tests need on Debian, when it is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
-          qt6-multimedia-dev libssl-dev sqlite3 poppler-utils xvfb xauth xdotool openbox
+          qt6-multimedia-dev libssl-dev libsqlite3-dev sqlite3 poppler-utils xvfb xauth xdotool openbox
           x11-xserver-utils x11-utils libx11-dev fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
