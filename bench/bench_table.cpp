@@ -48,6 +48,7 @@ const QString MissingName = QStringLiteral("Nobody");
 constexpr double StepGoalMs = 2;
 constexpr double SaveGoalMs = 20;
 constexpr double StartUpGoalMs = 300;
+// On the largest store only: on small ones the two fills of every box outweigh the query.
 constexpr double FindGoalRatio = 2;
 constexpr double PeakMemoryGoalMb = 150;
 constexpr double StepGrowthGoal = 1.5;
@@ -362,7 +363,7 @@ void PrintTable(const std::vector<Figures> &all)
                 QStringLiteral("%1 (x%2)").arg(what).arg((f.*samples).size()), f.cases, f.*samples,
                 samples == &Figures::searchLast || samples == &Figures::gotoLast ? f.plainLast
                                                                                  : f.plainMiss,
-                0, FindGoalRatio);
+                0, f.cases == Sizes.back() ? FindGoalRatio : 0);
     out << '\n';
     for (const Figures &f : all)
         out << QStringLiteral("%1 %2 %3 MB   < %4 MB  %5\n")

@@ -108,8 +108,8 @@ int main(int argc, char *argv[])
     if (cases < StepsPerBurst)
         return Fail(QStringLiteral("the store holds %1 cases, too few to time").arg(cases));
 
-    // The cursor has no jump to a row: each burst starts in a fresh run, so that no step is
-    // served from a cache that the one before it warmed. Half of them start at the first case,
+    // Each burst starts in a fresh run, so that no step is served from a cache that the one
+    // before it warmed. Half of them start at the first case,
     // half just before the last one and run past the end back to the first.
     for (int burst = 0; burst < Bursts; ++burst) {
         ProgramRun run;
