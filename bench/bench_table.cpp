@@ -172,10 +172,11 @@ void TimeStartUps(const QString &folder, const QString &firstName, Figures &figu
         figures.startUp.push_back(*ms);
         figures.plainStartUp.push_back(plain.startUp());
     }
-    // The first search after a start-up also counts the tables it moves.
+    // The first search after a start-up also counts the tables it moves; the pages are made
+    // before, as every other search finds them.
     for (int i = 0; i < FirstFinds; ++i) {
         ProgramRun run;
-        Require(run.startUp(folder, firstName).has_value(),
+        Require(run.startWithAllPages(folder, firstName),
                 "the start-up did not show the first case");
         figures.firstSearchMiss.push_back(Search(*run.qel, MissingName));
     }
