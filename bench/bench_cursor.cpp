@@ -200,9 +200,8 @@ int main(int argc, char *argv[])
         opens.push_back(Milliseconds([&] { open = std::make_unique<OpenStore>(timed, boxes); }));
         firstCounts.push_back(Milliseconds([&] { cases = open->cursor().count(); }));
     }
-    // The cursor has no jump to a row: each burst starts on a freshly opened store, so that
-    // no step is served from a cache that the one before it warmed, half of them at the far
-    // end of the file.
+    // Each burst starts on a freshly opened store, so that no step is served from a cache that
+    // the one before it warmed, half of them at the far end of the file.
     for (int burst = 0; burst < Bursts; ++burst) {
         OpenStore open(timed, boxes);
         CaseCursor &cursor = open.cursor();

@@ -10,26 +10,19 @@
 #include "bench_figures.h"
 #include "bench_store.h"
 #include "case_cursor.h"
-#include "case_page.h"
 #include "case_store.h"
 #include "message_box.h"
 #include "page1.h"
+#include "program_run.h"
 #include "qel.h"
 #include "record_commands.h"
-#include "splash.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMdiSubWindow>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <functional>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -40,20 +33,8 @@ constexpr int ProcessStartUps = 10;
 constexpr int Bursts = 20;
 constexpr int StepsPerBurst = 100;
 constexpr int Saves = 200;
-constexpr int StartUpDeadlineMs = 10000;
 
 QTextStream out(stdout);
-QStringList messages;
-QtMessageHandler qtMessages = nullptr;
-
-// The offscreen platform remarks on what it cannot do, once for each window; only that is
-// dropped, so that the figures stand alone.
-void DropPlatformRemarks(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (!text.startsWith("This plugin does not support") &&
-        !text.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
-        qtMessages(type, context, text);
-}
 
 int Fail(const QString &why)
 {
@@ -61,95 +42,11 @@ int Fail(const QString &why)
     return 1;
 }
 
-// Reads the store past the program, on a connection of its own.
-QVariant StoreValue(const QString &folder, const QString &sql)
-{
-    const QString connection = QStringLiteral("bench_windows");
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
-        db.setDatabaseName(QDir(folder).filePath(CaseStore::FileName));
-        QSqlQuery query(db);
-        if (db.open() && query.exec(sql) && query.next())
-            value = query.value(0);
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return value;
-}
-
-// The last name of the case at this place in the file, as Page1's txtLast shows it.
-QString CaseName(const QString &folder, int place)
-{
-    return StoreValue(
-               folder,
-               QStringLiteral(R"(SELECT "Last" FROM "Defendant" ORDER BY rowid LIMIT 1 OFFSET %1)")
-                   .arg(place))
-        .toString();
-}
-
-bool Shows(Qel &qel, const QString &name)
-{
-    Page1 *page = qel.page1();
-    return page->subWindow()->isVisible() && page->ui.txtLast->text() == name;
-}
-
-// One run of the main window on the folder. A main window holds the lock on its folder while it
-// lives, so a run ends before the next begins; its splash goes with it.
-class Run {
-public:
-    ~Run()
-    {
-        qel.reset();
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (qobject_cast<frmStart *>(window))
-                delete window;
-    }
-
-    // From constructing the main window through its load and start-up to the first case shown
-    // on Page1; nothing when it does not get there.
-    std::optional<double> startUp(const QString &folder, const QString &firstName)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        qel = std::make_unique<Qel>(folder);
-        if (!qel->Load())
-            return {};
-        qel->StartUp();
-        while (!Shows(*qel, firstName)) {
-            if (timer.elapsed() > StartUpDeadlineMs)
-                return {};
-            QCoreApplication::processEvents();
-        }
-        return double(timer.nsecsElapsed()) / 1e6;
-    }
-
-    // Started, with all six pages created and filled and painted once.
-    bool startWithAllPages(const QString &folder, const QString &firstName)
-    {
-        if (!startUp(folder, firstName))
-            return false;
-        for (int index = 0; index < 6; ++index)
-            qel->page(index);
-        QCoreApplication::processEvents();
-        return true;
-    }
-
-    std::unique_ptr<Qel> qel;
-};
-
-// The time of a command, and of the command with the repaint that follows it in the event loop.
-void TimeWithRepaint(const std::function<void()> &command, Samples &alone, Samples &repainted)
-{
-    const double ms = Milliseconds(command);
-    alone.push_back(ms);
-    repainted.push_back(ms + Milliseconds([] { QCoreApplication::processEvents(); }));
-}
-
 int PrintStartUp(const QString &folder)
 {
-    Run run;
+    ProgramRun run;
     const std::optional<double> ms = run.startUp(folder, CaseName(folder, 0));
-    if (!ms || !messages.isEmpty())
+    if (!ms || !TakeMessageBoxPrompts().isEmpty())
         return Fail("the start-up did not show the first case without a word");
     out << *ms << Qt::endl;
     return 0;
@@ -172,15 +69,11 @@ std::optional<double> StartUpInNewProcess(const QString &folder)
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qtMessages = qInstallMessageHandler(DropPlatformRemarks);
+    UseOffscreenPlatform();
+    DropPlatformRemarks();
     QApplication app(argc, argv);
     // A message box would wait for a person: each is answered at once and kept as a fault.
-    SetMsgBoxResponder([](const QString &prompt, int, const QString &) {
-        messages << prompt;
-        return MsgBoxAnswer::Ok;
-    });
+    AnswerMessageBoxes(MsgBoxAnswer::Ok);
     const QStringList arguments = app.arguments();
     if (arguments.size() == 3 && arguments[1] == "--start-up")
         return PrintStartUp(arguments[2]);
@@ -205,7 +98,7 @@ int main(int argc, char *argv[])
     }
     int cases = 0;
     for (int i = 0; i < StartUps; ++i) {
-        Run run;
+        ProgramRun run;
         const std::optional<double> ms = run.startUp(timed, firstName);
         if (!ms)
             return Fail("the start-up did not show the first case");
@@ -215,11 +108,11 @@ int main(int argc, char *argv[])
     if (cases < StepsPerBurst)
         return Fail(QStringLiteral("the store holds %1 cases, too few to time").arg(cases));
 
-    // The cursor has no jump to a row: each burst starts in a fresh run, so that no step is
-    // served from a cache that the one before it warmed. Half of them start at the first case,
+    // Each burst starts in a fresh run, so that no step is served from a cache that the one
+    // before it warmed. Half of them start at the first case,
     // half just before the last one and run past the end back to the first.
     for (int burst = 0; burst < Bursts; ++burst) {
-        Run run;
+        ProgramRun run;
         if (!run.startWithAllPages(timed, firstName))
             return Fail("the start-up did not show the first case");
         Qel &qel = *run.qel;
@@ -238,7 +131,7 @@ int main(int argc, char *argv[])
     }
 
     {
-        Run run;
+        ProgramRun run;
         if (!run.startWithAllPages(timed, firstName))
             return Fail("the start-up did not show the first case");
         Qel &qel = *run.qel;
@@ -254,8 +147,8 @@ int main(int argc, char *argv[])
             .toInt();
     if (saved != Saves)
         return Fail(QStringLiteral("%1 of %2 saves reached the file").arg(saved).arg(Saves));
-    if (!messages.isEmpty())
-        return Fail("the windows raised message boxes: " + messages.join(" / "));
+    if (const QStringList prompts = TakeMessageBoxPrompts(); !prompts.isEmpty())
+        return Fail("the windows raised message boxes: " + prompts.join(" / "));
 
     const QString path = QDir(timed).filePath(CaseStore::FileName);
     out << QStringLiteral("\nRecord commands through the windows (offscreen) on %1 cases (%2 MB), "

@@ -4,8 +4,37 @@
 #include "case_store.h"
 #include "data_control.h"
 
-#include <QSqlQuery>
+#include <QSqlDriver>
 #include <QVariant>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+// Whether the statement's one column, as Qt SQL reads it and upper-cased, is `upper`. Text that
+// is plain ASCII is compared byte by byte: upper-casing goes character by character, so an ASCII
+// start that differs already decides. Anything else is read as the QSQLITE driver reads a text
+// column, as UTF-16.
+bool UpperEquals(sqlite3_stmt *query, const QByteArray &wanted, const QString &upper)
+{
+    if (sqlite3_column_type(query, 0) == SQLITE_TEXT) {
+        const auto *text = sqlite3_column_text(query, 0);
+        const int bytes = sqlite3_column_bytes(query, 0);
+        int i = 0;
+        for (; i < bytes && text[i] < 0x80; ++i) {
+            const char c = char(text[i] >= 'a' && text[i] <= 'z' ? text[i] - 'a' + 'A' : text[i]);
+            if (i >= wanted.size() || c != wanted[i])
+                return false;
+        }
+        if (i == bytes)
+            return bytes == wanted.size();
+    }
+    const auto *text = static_cast<const QChar *>(sqlite3_column_text16(query, 0));
+    const int units = sqlite3_column_bytes16(query, 0) / int(sizeof(QChar));
+    return QString(text, units).toUpper() == upper;
+}
+
+} // namespace
 
 CaseCursor::CaseCursor(CaseStore &store, TableSource tables)
     : m_store(store), m_tables(std::move(tables))
@@ -59,18 +88,26 @@ void CaseCursor::moveToCase(int place)
             control->moveToPlace(place);
 }
 
-int CaseCursor::firstCaseWhere(int table, const QString &field,
-                               const std::function<bool(const QString &)> &matches)
+int CaseCursor::firstCaseWhereUpper(int table, const QString &field, const QString &upper)
 {
-    QSqlQuery query(m_store.database());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT ?")
-                      .arg(QuotedName(field), QuotedName(CaseTables()[table].name)));
-    query.addBindValue(count());
-    if (!query.exec())
+    const QVariant handle = m_store.database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return -1;
-    for (int place = 0; query.next(); ++place)
-        if (matches(query.value(0).toString()))
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT ?")
+                               .arg(QuotedName(field), QuotedName(CaseTables()[table].name))
+                               .toUtf8();
+    sqlite3_stmt *prepared = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        return -1;
+    }
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> query(prepared,
+                                                                           &sqlite3_finalize);
+    sqlite3_bind_int(prepared, 1, count());
+    const QByteArray wanted = upper.toUtf8();
+    for (int place = 0; sqlite3_step(prepared) == SQLITE_ROW; ++place)
+        if (UpperEquals(prepared, wanted, upper))
             return place;
     return -1;
 }

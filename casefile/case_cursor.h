@@ -26,10 +26,9 @@ public:
     // is its end position. Ends a scan as its walk of next steps would.
     void moveToCase(int place);
     // The place of the first case, up to the last case of Defendant, whose field of case table
-    // `table` reads as `matches` wants; -1 when none. Reads the one column from the file, so
-    // the cursor should have left a changed case first.
-    int firstCaseWhere(int table, const QString &field,
-                       const std::function<bool(const QString &)> &matches);
+    // `table`, upper-cased as QString::toUpper() does it, reads `upper`; -1 when none. Reads the
+    // one column from the file, so the cursor should have left a changed case first.
+    int firstCaseWhereUpper(int table, const QString &field, const QString &upper);
 
     int count();
     // A new case is pending and a box of it was changed.

@@ -62,6 +62,7 @@ bool DataControl::open(CaseStore &store)
     m_before = prepared("SELECT %1 FROM %2 WHERE rowid < ? ORDER BY rowid DESC LIMIT 1");
     m_byRow = prepared("SELECT %1 FROM %2 WHERE rowid = ?");
     m_atPlace = prepared("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1 OFFSET ?");
+    m_fromLast = prepared("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1 OFFSET ?");
     m_store = &store;
     m_count = -1;
     if (moveTo(*m_after, BeforeAllRows) != Found::Row)
@@ -136,7 +137,16 @@ bool DataControl::moveToPlace(int place)
     enlist();
     if (!leaveRow())
         return false;
-    switch (moveTo(*m_atPlace, place)) {
+    const int rows = count();
+    if (rows == 0)
+        return false;
+    if (place >= rows) {
+        showBlank(Position::AfterLast);
+        return true;
+    }
+    // Counted from the nearer end, so that a jump to either end reads one row, not the table.
+    const bool fromLast = place >= rows / 2;
+    switch (fromLast ? moveTo(*m_fromLast, rows - 1 - place) : moveTo(*m_atPlace, place)) {
     case Found::Row:
         return true;
     case Found::Failed:
@@ -144,8 +154,6 @@ bool DataControl::moveToPlace(int place)
     case Found::NoRow:
         break;
     }
-    if (count() == 0)
-        return false;
     showBlank(Position::AfterLast);
     return true;
 }

@@ -100,6 +100,7 @@ private:
     std::optional<QSqlQuery> m_before;
     std::optional<QSqlQuery> m_byRow;
     std::optional<QSqlQuery> m_atPlace;
+    std::optional<QSqlQuery> m_fromLast;
 
     Position m_position = Position::AfterLast;
     qint64 m_rowId = 0;

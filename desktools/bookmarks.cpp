@@ -139,15 +139,14 @@ void Bookmarks::GoToBookmark()
 {
     const int index = selectedIndex();
     const QString key = index < 0 ? QString() : ui.List2->item(index)->text().toUpper();
-    const auto matches = [&key](const QString &last) { return last.toUpper() == key; };
 
     CaseCursor &cursor = qel.cursor();
     cursor.walk(CaseCursor::Step::First);
     // The first position is compared as it shows, also when there is no case at all; the rest
     // is read straight from the file and the cursor put on the match once.
-    const int place = matches(qel.page1()->ui.txtLast->text())
+    const int place = qel.page1()->ui.txtLast->text().toUpper() == key
                           ? 0
-                          : cursor.firstCaseWhere(0, QStringLiteral("Last"), matches);
+                          : cursor.firstCaseWhereUpper(0, QStringLiteral("Last"), key);
     if (place >= 0) {
         cursor.moveToCase(place);
         qel.state().CurrentPage = 0;

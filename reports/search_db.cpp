@@ -71,8 +71,7 @@ void SearchDB::SearchCases()
     // Leaving the current case stores its changed boxes before the column is read from the file.
     CaseCursor &cursor = m_qel.cursor();
     cursor.walk(CaseCursor::Step::First);
-    const int place = cursor.firstCaseWhere(
-        field.table, field.field, [&](const QString &value) { return value.toUpper() == wanted; });
+    const int place = cursor.firstCaseWhereUpper(field.table, field.field, wanted);
     if (place >= 0) {
         cursor.moveToCase(place);
         accept();

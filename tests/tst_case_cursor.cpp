@@ -46,6 +46,8 @@ private slots:
     void deleteRemovesTheCaseFromEveryTable();
     void moveToCasePutsEveryTableOnThatCase();
     void firstCaseWhereReadsTheColumnUpToTheLastDefendant();
+    void firstCaseWhereUpperCasesAsQString_data();
+    void firstCaseWhereUpperCasesAsQString();
 };
 
 void TestCaseCursor::walkMovesEveryTableInStep()
@@ -182,13 +184,50 @@ void TestCaseCursor::firstCaseWhereReadsTheColumnUpToTheLastDefendant()
     CaseStore store(folder.path());
     QVERIFY(store.open());
     BoundTables tables(store);
-    auto is = [](const QString &wanted) {
-        return [wanted](const QString &value) { return value == wanted; };
-    };
-    QCOMPARE(tables.cursor().firstCaseWhere(4, "Last", is("Moe")), 1);
-    QCOMPARE(tables.cursor().firstCaseWhere(0, "Last", is("3")), 2);
-    QCOMPARE(tables.cursor().firstCaseWhere(0, "Last", is("nobody")), -1);
-    QCOMPARE(tables.cursor().firstCaseWhere(4, "Last", is("4")), -1);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(4, "Last", "MOE"), 1);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(0, "Last", "3"), 2);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(0, "Last", "NOBODY"), -1);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(4, "Last", "4"), -1);
+}
+
+void TestCaseCursor::firstCaseWhereUpperCasesAsQString_data()
+{
+    QTest::addColumn<QStringList>("lastNames");
+    QTest::addColumn<QStringList>("extraStatements");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<int>("place");
+
+    const QStringList none;
+    QTest::newRow("lower case") << QStringList{"ames", "bell"} << none << "BELL" << 1;
+    QTest::newRow("a longer name that starts alike")
+        << QStringList{"Bellamy", "Bell"} << none << "BELL" << 1;
+    QTest::newRow("a shorter name that starts alike")
+        << QStringList{"Bel", "Bell"} << none << "BELL" << 1;
+    QTest::newRow("accented letters")
+        << QStringList{"Belle", "b\u00e9lle"} << none << "B\u00c9LLE" << 1;
+    QTest::newRow("sharp s is SS")
+        << QStringList{"Strase", "Stra\u00dfe"} << none << "STRASSE" << 1;
+    QTest::newRow("dotless i is I") << QStringList{"Kym", "K\u0131m"} << none << "KIM" << 1;
+    QTest::newRow("an empty name") << QStringList{"Ames", ""} << none << "" << 1;
+    QTest::newRow("no name at all is empty")
+        << QStringList{"Ames", "Bell"}
+        << QStringList{R"(UPDATE "Defendant" SET "Last" = NULL WHERE rowid = 2)"} << "" << 1;
+    QTest::newRow("none") << QStringList{"Ames", "Bell"} << none << "AMESS" << -1;
+}
+
+void TestCaseCursor::firstCaseWhereUpperCasesAsQString()
+{
+    QFETCH(QStringList, lastNames);
+    QFETCH(QStringList, extraStatements);
+    QFETCH(QString, upper);
+    QFETCH(int, place);
+
+    TestFolder folder;
+    StoreCases(folder, lastNames, extraStatements);
+    CaseStore store(folder.path());
+    QVERIFY(store.open());
+    BoundTables tables(store);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(0, "Last", upper), place);
 }
 
 QTEST_MAIN(TestCaseCursor)

@@ -41,6 +41,8 @@ bool Apply(DataControl &control, const QString &operation)
         return control.commit();
     if (operation == "delete")
         return control.remove();
+    if (operation.startsWith("place"))
+        return control.moveToPlace(operation.mid(5).toInt());
     qFatal("unknown operation");
 }
 
@@ -173,6 +175,33 @@ void TestDataControl::transitions_data()
         << "delete,next,delete,next,delete,next"
         << "111111"
         << "" << true << true << 0 << QStringList{};
+    QTest::newRow("a place in the first half") << "last,place0"
+                                               << "11"
+                                               << "A" << false << false << 3 << abc;
+    QTest::newRow("a place in the second half") << "place1"
+                                                << "1"
+                                                << "B" << false << false << 3 << abc;
+    QTest::newRow("the last place") << "place2"
+                                    << "1"
+                                    << "C" << false << false << 3 << abc;
+    QTest::newRow("a place past the last row reaches the end") << "place3"
+                                                               << "1"
+                                                               << "" << true << false << 3 << abc;
+    QTest::newRow("places after a delete count the rows left")
+        << "next,delete,place1,place0"
+        << "1111"
+        << "A" << false << false << 2 << QStringList{"A", "C"};
+    QTest::newRow("the last place after a delete")
+        << "next,delete,place1"
+        << "111"
+        << "C" << false << false << 2 << QStringList{"A", "C"};
+    QTest::newRow("a place from a pending row stores it first")
+        << "add,place3"
+        << "11"
+        << "" << false << false << 4 << QStringList{"A", "B", "C", ""};
+    QTest::newRow("a place on an empty table fails") << "delete,next,delete,next,delete,next,place0"
+                                                     << "1111110"
+                                                     << "" << true << true << 0 << QStringList{};
 }
 
 void TestDataControl::transitions()
