@@ -140,7 +140,7 @@ bool Qel::Load()
     if (!m_instance->isFirst() || !OpenStore())
         return false;
     showMaximized();
-    auto splash = new frmStart(m_programFolder);
+    auto splash = new frmStart(m_programFolder, this);
     splash->Load();
     Timer1.start();
     return true;
