@@ -6,6 +6,8 @@
 #   wait_for SECONDS CMD...  polls CMD until it succeeds; fails the run after SECONDS
 #   wait_window NAME         waits for a visible window of the program called NAME, activates it
 #                            and sets $dialog to it
+#   wait_sized W H           the same for a visible window of the program W x H pixels in size
+#                            (the program's dialogs without a caption)
 #   keys KEY...  type_text TEXT  press keys / type into the focused window
 #   menu N LETTER            opens the N-th menu of the menu bar (File is 0) with the mouse and
 #                            picks its item by its access letter
@@ -95,6 +97,22 @@ named_window() {
 
 wait_window() {
     wait_for 20 named_window "$1" || fail_run "no window \"$1\" appeared"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+}
+
+sized_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1x$2\$"; then
+            dialog=$id
+            return 0
+        fi
+    done
+    return 1
+}
+
+wait_sized() {
+    wait_for 20 sized_window "$1" "$2" || fail_run "no window of $1 x $2 appeared"
     xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 }
 
