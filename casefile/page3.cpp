@@ -1,9 +1,9 @@
 #include "page3.h"
 
 #include "message_box.h"
+#include "picture_file.h"
 #include "qel.h"
 
-#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -58,7 +58,7 @@ void Page3::LoadPhotograph()
         ui.Image1->clear();
         return;
     }
-    const QImage picture = QImageReader(path).read();
+    const QImage picture = ReadPictureFile(path);
     if (picture.isNull()) {
         ui.Image1->clear();
         MsgBox(InvalidPictureText, MsgBoxStyle::Critical);

@@ -151,7 +151,7 @@ bool Qel::Load()
     if (!OpenStore())
         return false;
     showMaximized();
-    auto splash = new frmStart(m_programFolder);
+    auto splash = new frmStart(m_programFolder, this);
     splash->Load();
     Timer1.start();
     return true;

@@ -9,8 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-frmStart::frmStart(const QString &programFolder)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_programFolder(programFolder),
+frmStart::frmStart(const QString &programFolder, QWidget *owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), m_programFolder(programFolder),
       m_picture(QStringLiteral(":/images/splash.png"))
 {
     setAttribute(Qt::WA_DeleteOnClose);

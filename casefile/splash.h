@@ -4,11 +4,12 @@
 #include <QTimer>
 #include <QWidget>
 
-// The splash window: shown at start for 4000 ms with the start sound.
+// The splash window: shown at start for 4000 ms with the start sound. A window of its own, but
+// owned by the main window, so a run that ends sooner takes it along.
 class frmStart : public QWidget {
     Q_OBJECT
 public:
-    explicit frmStart(const QString &programFolder);
+    frmStart(const QString &programFolder, QWidget *owner);
     void Load();
 
     QTimer Timer1;

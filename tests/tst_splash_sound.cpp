@@ -1,3 +1,4 @@
+#include "program.h"
 #include "program_sound.h"
 #include "splash.h"
 #include "test_folder.h"
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -34,6 +36,7 @@ class SplashSound : public QObject {
 private slots:
     void splashIsAFramelessWindowAtItsPlace();
     void splashShowsItsPictureForFourSeconds();
+    void splashGoesWithTheMainWindow();
     void soundsAreSilent_data();
     void soundsAreSilent();
 
@@ -43,10 +46,11 @@ private:
 
 void SplashSound::splashIsAFramelessWindowAtItsPlace()
 {
-    QPointer<frmStart> splash = new frmStart(m_folder.path());
+    QWidget owner;
+    QPointer<frmStart> splash = new frmStart(m_folder.path(), &owner);
     splash->Load();
     QVERIFY(splash->isWindow());
-    QVERIFY(!splash->parentWidget());
+    QCOMPARE(splash->parentWidget(), &owner);
     QCOMPARE(splash->windowType(), Qt::SplashScreen);
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     const QPoint screen = QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -61,7 +65,8 @@ void SplashSound::splashShowsItsPictureForFourSeconds()
 {
     QElapsedTimer shown;
     shown.start();
-    QPointer<frmStart> splash = new frmStart(m_folder.path());
+    QWidget owner;
+    QPointer<frmStart> splash = new frmStart(m_folder.path(), &owner);
     splash->Load();
     QVERIFY(splash->isVisible());
     const QImage shownFace = Face(splash->grab().toImage());
@@ -71,6 +76,20 @@ void SplashSound::splashShowsItsPictureForFourSeconds()
     QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 6000);
     // A coarse timer may fire up to 5% early.
     QVERIFY(shown.elapsed() >= 3800);
+}
+
+void SplashSound::splashGoesWithTheMainWindow()
+{
+    auto program = std::make_unique<Program>();
+    QVERIFY(program->qel.Load());
+    QPointer<frmStart> splash;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto shown = qobject_cast<frmStart *>(window))
+            splash = shown;
+    QVERIFY(splash && splash->isVisible());
+    // A run that ends within the splash's four seconds.
+    program.reset();
+    QVERIFY(splash.isNull());
 }
 
 void SplashSound::soundsAreSilent_data()

@@ -1,0 +1,210 @@
+# The shared steps of the whole-program runs, sourced by each script under with_x.sh:
+#   start_program EXE LOGS   sets up the folder $work with EXE and its sounds; $logs keeps the
+#                            screenshots and the program's output (a temporary folder if empty)
+#   launch                   starts the program in $work; $app is its process id
+#   wait_started             waits for the main window ($window) and for the splash to go
+#   wait_for SECONDS CMD...  polls CMD until it succeeds; fails the run after SECONDS
+#   wait_window NAME         waits for a visible window of the program called NAME, activates it
+#                            and sets $dialog to it
+#   wait_sized W H           the same for a visible window of the program W x H pixels in size
+#                            (the program's dialogs without a caption)
+#   keys KEY...  type_text TEXT  press keys / type into the focused window
+#   menu N LETTER            opens the N-th menu of the menu bar (File is 0) with the mouse and
+#                            picks its item by its access letter
+#   box_text                 the text of the focused box, copied with Ctrl+A, Ctrl+C
+#   shot NAME                keeps a screenshot of the whole screen as $logs/NAME.xwd
+#   close_program            File > Exit; waits for the process to end with status 0
+#   query SQL                runs SQL on $work/qel_221.dat
+#   expect_eq WHAT ACTUAL EXPECTED   counts a check; finish prints the tally and sets the status
+# A check that waits on a fault being mended elsewhere runs through known_fault NAME, which is
+# true (skip) while that name is listed in VARROW_KNOWN_FAULTS.
+set -euo pipefail
+
+passed=0
+failed=0
+app=""
+window=""
+dialog=""
+VARROW_KNOWN_FAULTS=${VARROW_KNOWN_FAULTS-}
+
+start_program() {
+    local exe=${1:?path to the varrow executable}
+    work=$(mktemp -d)
+    logs=${2:-}
+    [ -n "$logs" ] || logs=$(mktemp -d)
+    mkdir -p "$logs"
+    rm -f "$logs"/*.xwd "$logs/varrow.log"
+    cp "$exe" "$work/varrow"
+    local name
+    for name in tech.wav tech2.wav qel.hlp; do
+        [ ! -f "$(dirname "$exe")/$name" ] || cp "$(dirname "$exe")/$name" "$work/"
+    done
+    trap stop_program EXIT
+}
+
+stop_program() {
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+
+fail_run() {
+    echo "FAIL: $*"
+    [ ! -f "$logs/varrow.log" ] || cat "$logs/varrow.log"
+    exit 1
+}
+
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 20))
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+launch() {
+    (cd "$work" && exec ./varrow) >>"$logs/varrow.log" 2>&1 &
+    app=$!
+}
+
+visible_windows() {
+    xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l
+}
+
+main_window_shown() {
+    window=$(xdotool search --onlyvisible --name '^Varrow 2.21 Professional$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+
+only_main_window() {
+    [ "$(visible_windows)" -eq 1 ]
+}
+
+wait_started() {
+    wait_for 20 main_window_shown || fail_run "the main window did not appear"
+    # The splash goes 4 s after it came; start-up ran 500 ms after the main window showed.
+    wait_for 20 only_main_window || fail_run "the splash did not go"
+    xdotool windowactivate --sync "$window"
+}
+
+named_window() {
+    dialog=$(xdotool search --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$dialog" ]
+}
+
+wait_window() {
+    wait_for 20 named_window "$1" || fail_run "no window \"$1\" appeared"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+}
+
+sized_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1x$2\$"; then
+            dialog=$id
+            return 0
+        fi
+    done
+    return 1
+}
+
+wait_sized() {
+    wait_for 20 sized_window "$1" "$2" || fail_run "no window of $1 x $2 appeared"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+}
+
+window_gone() {
+    ! named_window "$1"
+}
+
+keys() {
+    xdotool key --clearmodifiers --delay 40 "$@"
+}
+
+type_text() {
+    xdotool type --clearmodifiers --delay 20 "$1"
+}
+
+popup_count() {
+    xdotool search --onlyvisible --class varrow 2>/dev/null | wc -l
+}
+
+popup_opened() {
+    [ "$(popup_count)" -gt "$1" ]
+}
+
+menu() {
+    local before
+    before=$(popup_count)
+    xdotool windowactivate --sync "$window"
+    xdotool mousemove --window "$window" 15 10 click 1
+    wait_for 10 popup_opened "$before" || fail_run "the menu did not open"
+    local step
+    for ((step = 0; step < $1; step++)); do keys Right; done
+    keys "$2"
+}
+
+NoCopy="<nothing copied>"
+
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+copied() {
+    [ "$(clipboard)" != "$NoCopy" ]
+}
+
+box_text() {
+    printf '%s' "$NoCopy" | xclip -i -selection clipboard
+    wait_for 5 eval '[ "$(clipboard)" = "$NoCopy" ]' || true
+    keys ctrl+a ctrl+c
+    wait_for 5 copied || true
+    clipboard
+}
+
+shot() {
+    xwd -root -silent -out "$logs/$1.xwd"
+}
+
+program_ended() {
+    ! kill -0 "$app" 2>/dev/null
+}
+
+close_program() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    keys alt+f x
+    wait_for 20 program_ended || fail_run "the program did not end"
+    local status=0
+    wait "$app" || status=$?
+    app=""
+    # A sanitizer's report ends the program with a status of its own.
+    [ "$status" -eq 0 ] || fail_run "the program ended with status $status"
+}
+
+query() {
+    sqlite3 "$work/qel_221.dat" "$1"
+}
+
+expect_eq() {
+    if [ "$2" = "$3" ]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $1: expected '$3', found '$2'"
+    fi
+}
+
+known_fault() {
+    case " $VARROW_KNOWN_FAULTS " in
+    *" $1 "*) echo "SKIP: $1 (a known fault, mended elsewhere)"; return 0 ;;
+    *) return 1 ;;
+    esac
+}
+
+finish() {
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
