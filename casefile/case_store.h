@@ -52,6 +52,8 @@ public:
     {
         m_onWriteFailure = std::move(handler);
     }
+    // A window that tells a failed write in its own words puts its handler in for that write.
+    std::function<void(const QString &)> writeFailureHandler() const { return m_onWriteFailure; }
 
 private:
     // The steps of open(): each gives the cause of its failure, empty when it went well.

@@ -163,7 +163,11 @@ void Qel::StartUp()
         return;
     m_startedUp = true;
     // Without the right password the program ends here: nothing is saved, no sound plays.
-    const auto storeAgain = [this](const QString &value) { StorePassword(*Data1, Pass, value); };
+    // A stronger form that cannot be written now is tried again at the next start; the value
+    // stored still opens the program.
+    const auto storeAgain = [this](const QString &value) {
+        StorePassword(*m_store, *Data1, Pass, value);
+    };
     if (!PasswordGate(Pass->text(), this, storeAgain)) {
         m_closing = true;
         emit ended();

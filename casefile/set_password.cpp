@@ -30,7 +30,7 @@ void FocusAndSelectAll(QLineEdit *box)
 } // namespace
 
 SetPassword::SetPassword(CaseStore &store, QWidget *parent)
-    : QDialog(parent), Data1(SecurityTable().name)
+    : QDialog(parent), Data1(SecurityTable().name), m_store(store)
 {
     setObjectName(QStringLiteral("SetPassword"));
     PlaceFixedDialog(this, QRect(1140, 1515, 5490, 2580));
@@ -95,8 +95,10 @@ void SetPassword::ChangePassword()
     }
     const std::optional<QString> value =
         Text3->text().isEmpty() ? QString() : HashPassword(Text3->text());
-    if (!value || !StorePassword(Data1, Label4, *value)) {
-        MsgBox(NotStoredText, MsgBoxStyle::Critical, ErrorTitle);
+    QString whyNot;
+    if (!value || !StorePassword(m_store, Data1, Label4, *value, &whyNot)) {
+        MsgBox(whyNot.isEmpty() ? NotStoredText : NotStoredText + QStringLiteral("\n\n") + whyNot,
+               MsgBoxStyle::Critical, ErrorTitle);
         return;
     }
     // The typed passwords are kept no longer than they are needed.

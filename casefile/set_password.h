@@ -35,4 +35,6 @@ public:
 private:
     // While no password is stored the old-password box is off; it is never switched on again.
     void greyOldPassword();
+
+    CaseStore &m_store;
 };

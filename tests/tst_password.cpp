@@ -639,9 +639,11 @@ void TestPassword::passwordThatCannotBeStoredIsToldAndTheDialogStays()
     QVERIFY(dialog);
     FillIn(*dialog, "", "Secret", "Secret");
     QTest::keyClick(dialog->Text3, Qt::Key_Return);
-    QVERIFY(!desk.messages.messages().empty());
+    QCOMPARE(int(desk.messages.messages().size()), 1);
     const MessageLog::Message &told = desk.messages.messages().back();
     QVERIFY(told.prompt.contains("password could not be stored"));
+    QVERIFY(told.prompt.contains("qel_221.dat"));
+    QVERIFY(!told.prompt.contains("pages"));
     QCOMPARE(told.style, 16);
     QCOMPARE(told.title, QStringLiteral("Error"));
     QCoreApplication::processEvents();
