@@ -98,12 +98,11 @@ int CaseCursor::firstCaseWhereUpper(int table, const QString &field, const QStri
                                .arg(QuotedName(field), QuotedName(CaseTables()[table].name))
                                .toUtf8();
     sqlite3_stmt *prepared = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(prepared);
-        return -1;
-    }
+    const int result = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> query(prepared,
                                                                            &sqlite3_finalize);
+    if (result != SQLITE_OK)
+        return -1;
     sqlite3_bind_int(prepared, 1, count());
     const QByteArray wanted = upper.toUtf8();
     for (int place = 0; sqlite3_step(prepared) == SQLITE_ROW; ++place)
