@@ -38,5 +38,6 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-// "Windows Pictures (*.BMP, *.DIB)|*.bmp;*.dib|All Files (*.*)|*.*" as Qt name filters.
+// "Windows Pictures (*.BMP, *.DIB)|*.bmp;*.dib|All Files (*.*)|*.*" as Qt name filters: each
+// caption followed by its patterns, "*.*" read as every name.
 QStringList NameFilters(const QString &filter);

@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace {
@@ -50,6 +51,22 @@ std::vector<ButtonChoice> ButtonsOf(int style)
     }
 }
 
+// Room in a title bar for what a window manager puts beside the centred title: the window's
+// icon on one side, its buttons on the other.
+constexpr int TitleBarControls = 72;
+
+// A box is at least as wide as its title, which window managers draw bold.
+void WidenForTitle(QMessageBox &box, const QString &title)
+{
+    auto grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(title) + 2 * TitleBarControls;
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 int MsgBox(const QString &prompt, int style, const QString &title)
@@ -64,6 +81,7 @@ int MsgBox(const QString &prompt, int style, const QString &title)
     const std::vector<ButtonChoice> choices = ButtonsOf(style);
     for (const ButtonChoice &choice : choices)
         box.addButton(choice.button);
+    WidenForTitle(box, caption);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const ButtonChoice &choice : choices)

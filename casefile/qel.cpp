@@ -114,8 +114,12 @@ void Qel::buildStrips()
     Status = new BoundLabel(Picture2);
     Status->setTextFormat(Qt::PlainText);
     Status->move(twips(120), 0);
-    // The status line is as wide as its one line of text.
-    connect(Status, &BoundLabel::textChanged, Status, &QLabel::adjustSize);
+    // The status line is as wide as its one line of text, and a new text shows at once: the
+    // long step that it announces keeps the event loop from painting it.
+    connect(Status, &BoundLabel::textChanged, Status, [this] {
+        Status->adjustSize();
+        Status->repaint();
+    });
     StatusBar1 = new StatusBar(Picture2);
     StatusBar1->resize(twips(4695), twips(255));
 

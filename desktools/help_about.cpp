@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,10 +41,6 @@ public:
         font.setBold(true);
         setFont(font);
         PlaceFixedDialog(this, place);
-        auto border = new QFrame(this);
-        border->setFrameShape(QFrame::WinPanel);
-        border->setFrameShadow(QFrame::Raised);
-        border->setGeometry(rect());
     }
 
     QLabel *picture(const QString &file, const QRect &place)

@@ -1,6 +1,8 @@
 #include "page_setup.h"
 
 #include "case_report.h"
+#include "dialog_buttons.h"
+#include "fixed_dialog.h"
 #include "qel.h"
 #include "twips.h"
 
@@ -20,9 +22,6 @@ QRect TwipsRect(int left, int top, int width, int height)
 QPushButton *Button(QWidget *parent, const QString &caption, const QRect &place)
 {
     auto *button = new QPushButton(caption, parent);
-    // A focused button takes Enter; no button is the default.
-    button->setAutoDefault(true);
-    button->setDefault(false);
     button->setGeometry(place);
     return button;
 }
@@ -40,17 +39,15 @@ QFrame *Rule(QWidget *parent, int top, const QColor &colour)
 
 } // namespace
 
-PageSetup::PageSetup(Qel &qel)
-    : QDialog(&qel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+PageSetup::PageSetup(Qel &qel) : QDialog(&qel)
 {
-    setWindowTitle(QStringLiteral("Page Setup"));
     setModal(true);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     font.setBold(true);
     setFont(font);
-    setFixedSize(twips(6690), twips(2490));
-    move(twips(1110), twips(2025));
+    QWidget *area =
+        PlaceFixedDialog(this, QRect(1110, 2025, 6690, 2490), QStringLiteral("Page Setup"));
 
     const struct {
         const char *caption;
@@ -60,18 +57,19 @@ PageSetup::PageSetup(Qel &qel)
                  {"Defendant Appearance", 120, 1560},      {"Case Notes", 3480, 120},
                  {"Expenses && Income Report", 3480, 480}, {"Case/Gang History", 3480, 840}};
     for (int index = 0; index < 8; ++index) {
-        Check[index] = new QCheckBox(QString::fromUtf8(boxes[index].caption), this);
+        Check[index] = new QCheckBox(QString::fromUtf8(boxes[index].caption), area);
         Check[index]->setObjectName(QStringLiteral("Check%1").arg(index + 1));
         Check[index]->setGeometry(TwipsRect(boxes[index].left, boxes[index].top, 3135, 255));
     }
     Check[0]->setChecked(true);
     Check[1]->setChecked(true);
 
-    Line1 = Rule(this, 1920, palette().color(QPalette::WindowText));
-    Line2 = Rule(this, 1935, Qt::white);
-    Command3 = Button(this, QStringLiteral("Printer &Setup"), TwipsRect(120, 2040, 1575, 375));
-    Command1 = Button(this, QStringLiteral("&Cancel"), TwipsRect(4200, 2040, 1215, 375));
-    Command2 = Button(this, QStringLiteral("&OK"), TwipsRect(5400, 2040, 1215, 375));
+    Line1 = Rule(area, 1920, palette().color(QPalette::WindowText));
+    Line2 = Rule(area, 1935, Qt::white);
+    Command3 = Button(area, QStringLiteral("Printer &Setup"), TwipsRect(120, 2040, 1575, 375));
+    Command1 = Button(area, QStringLiteral("&Cancel"), TwipsRect(4200, 2040, 1215, 375));
+    Command2 = Button(area, QStringLiteral("&OK"), TwipsRect(5400, 2040, 1215, 375));
+    PressFocusedButtonOnEnter(this);
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command2, &QPushButton::clicked, this,

@@ -1,6 +1,7 @@
 #include "search_db.h"
 
 #include "case_cursor.h"
+#include "dialog_buttons.h"
 #include "fixed_dialog.h"
 #include "menus.h"
 #include "message_box.h"
@@ -41,6 +42,7 @@ SearchDB::SearchDB(Qel &qel) : QDialog(&qel), m_qel(qel)
 {
     ui.setupUi(this);
     PlaceFixedDialog(this, QRect(1140, 1515, 5835, 2730));
+    PressFocusedButtonOnEnter(this);
     ui.Text1->setFocus();
     connect(ui.Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui.Command2, &QPushButton::clicked, this, &SearchDB::SearchCases);

@@ -134,6 +134,8 @@ private slots:
     void everyOpeningStartsAfresh_data();
     void everyOpeningStartsAfresh();
     void onlyTheButtonsAndTheirKeysAct();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void dialogWindow();
 };
 
@@ -357,6 +359,37 @@ void TestSearch::onlyTheButtonsAndTheirKeysAct()
         QTRY_VERIFY(!dialog.isVisible());
     }));
     QCOMPARE(ShownFirstName(program.qel), QString("Bea"));
+    QCOMPARE(program.messages.prompts(), QStringList());
+}
+
+void TestSearch::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Search") << "&Search"
+                            << "Bea";
+    QTest::newRow("Cancel") << "&Cancel"
+                            << "Cid";
+}
+
+void TestSearch::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    SearchProgram program;
+    QVERIFY(program.startOnThirdCase());
+    bool closed = false;
+    QVERIFY(program.withSearch([&](SearchDB &dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.ui.Text1, "bell");
+        QPushButton *focused = button == "&Search" ? dialog.ui.Command2 : dialog.ui.Command1;
+        QCOMPARE(focused->text(), button);
+        focused->setFocus();
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        closed = !dialog.isVisible();
+    }));
+    QVERIFY(closed);
+    QTEST(ShownFirstName(program.qel), "shown");
     QCOMPARE(program.messages.prompts(), QStringList());
 }
 
