@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString WritingText = QStringLiteral("Writing %1...");
+
 // The chosen file, or the first "name-2.pdf", "name-3.pdf"... beside it that neither this run
 // wrote nor exists.
 QString FreeFileName(const QString &chosen, const QStringList &written)
@@ -64,7 +66,7 @@ bool PrintJob::start()
         m_chosenFile = target.outputFileName();
         const QString file = FreeFileName(m_chosenFile, m_qel.CommonDialog1().PrintedFiles);
         target.setOutputFileName(file);
-        m_qel.Status->setText(QStringLiteral("Writing %1...").arg(QDir::toNativeSeparators(file)));
+        m_qel.Status->setText(WritingText.arg(QDir::toNativeSeparators(file)));
     }
     if (!m_painter.begin(&target)) {
         finish();
