@@ -25,7 +25,7 @@ CommonDialog::~CommonDialog() = default;
 QPrinter &CommonDialog::printer()
 {
     if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 
@@ -44,7 +44,15 @@ bool CommonDialog::ShowPrinter(QWidget *parent)
     if (m_responder)
         return m_responder(Kind::Printer, *this);
     QPrintDialog dialog(&printer(), parent);
-    return dialog.exec() == QDialog::Accepted;
+    if (!DialogTitle.isEmpty())
+        dialog.setWindowTitle(DialogTitle);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // Copies and page range offered there are not ours to read.
+    printer().setCopyCount(1);
+    printer().setPrintRange(QPrinter::AllPages);
+    printer().setPageRanges({});
+    return true;
 }
 
 bool CommonDialog::showFileDialog(Kind kind, QWidget *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -22,9 +22,12 @@ public:
 
     bool ShowOpen(QWidget *parent);
     bool ShowSave(QWidget *parent);
-    // The printer confirmed here prints every later printout.
+    // The printer confirmed here, a queue or a PDF file, prints every later printout, once and
+    // whole. The dialog carries DialogTitle, or Qt's own title when it is empty.
     bool ShowPrinter(QWidget *parent);
     QPrinter &printer();
+    // The PDF files that this run's printouts wrote.
+    QStringList PrintedFiles;
 
     // Lets a test answer in place of a person: return false for Cancel, or set FileName and
     // return true for OK. An empty responder restores the real dialogs.

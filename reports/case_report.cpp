@@ -9,7 +9,6 @@
 #include "report_printer.h"
 
 #include <QAction>
-#include <QPrinterInfo>
 
 void ConnectCaseReport(Qel &qel)
 {
@@ -28,9 +27,14 @@ void ShowPageSetup(Qel &qel)
 
 void PrintCaseReport(Qel &qel, const std::array<bool, 8> &chosen)
 {
+    if (!PrinterSetUp(qel.CommonDialog1().printer())) {
+        MsgBox(NoPrinterText);
+        return;
+    }
+    // Set before the job starts, so that it shows while the job runs.
     qel.Status->setText(QStringLiteral("Printing Record..."));
     const ReportPages pages = PagesOf(qel);
-    ReportPrinter printer(qel.CommonDialog1().printer());
+    ReportPrinter printer(qel);
     int pageNumber = 0;
     for (int section = 1; section <= ReportSectionCount; ++section) {
         if (!chosen[section - 1])
@@ -48,9 +52,8 @@ void PrintCaseReport(Qel &qel, const std::array<bool, 8> &chosen)
 
 void PrinterSetup(Qel &qel)
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        MsgBox(QStringLiteral("There Is No Printer Installed On Your System"));
-        return;
-    }
-    qel.CommonDialog1().ShowPrinter(&qel);
+    CommonDialog &dialog = qel.CommonDialog1();
+    // No title of its own: not the one a printout set last.
+    dialog.DialogTitle.clear();
+    dialog.ShowPrinter(&qel);
 }

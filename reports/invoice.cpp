@@ -1,6 +1,7 @@
 #include "invoice.h"
 
 #include "amounts.h"
+#include "message_box.h"
 #include "page1.h"
 #include "page6.h"
 #include "page_watch.h"
@@ -67,10 +68,14 @@ QStringList InvoicePrintout(Qel &qel)
 void PrintInvoice(Qel &qel)
 {
     CommonDialog &dialog = qel.CommonDialog1();
+    if (!PrinterSetUp(dialog.printer())) {
+        MsgBox(NoPrinterText);
+        return;
+    }
     dialog.DialogTitle = QStringLiteral("Creating Invoice");
     if (!dialog.ShowPrinter(&qel))
         return;
-    ReportPrinter printer(dialog.printer());
+    ReportPrinter printer(qel);
     printer.printLines(InvoicePrintout(qel));
     printer.endDocument();
 }

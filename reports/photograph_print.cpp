@@ -3,26 +3,26 @@
 #include "message_box.h"
 #include "page3.h"
 #include "page_watch.h"
+#include "print_job.h"
 #include "qel.h"
 #include "twips.h"
 
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <algorithm>
 
 namespace {
 
-const QString NoPrinterText = QStringLiteral("There is no printer set up in control panel");
 const QString PrintErrorText = QStringLiteral("Error printing picture");
 
 constexpr int TwipsPerInch = 1440;
 constexpr int Margin = 100;
 constexpr int Gap = 200;
 
-// A printer of the system, or the program's printer already sent to a file.
-bool PrinterSetUp(const QPrinter &printer)
+// The three copies of a frame of w by h twips reach this far right and down.
+QSizeF PrintoutSize(QSize frame)
 {
-    return !printer.outputFileName().isEmpty() || !QPrinterInfo::availablePrinters().isEmpty();
+    return {Margin + 2.0 * frame.width(), Margin + 5.0 * frame.height() + 2.0 * Gap};
 }
 
 // frame is the picture frame's size; the painter measures in twips.
@@ -41,6 +41,16 @@ void PaintPhotoPrintout(QPainter &painter, const QPixmap &picture, QSize frame)
     painter.restore();
 }
 
+// Twips to the printer's dots; a printout larger than the printable area is shrunk whole to
+// fit it, so that no copy is cut off.
+qreal Scale(const QPrinter &printer, QSizeF printout)
+{
+    const qreal dotsPerTwip = qreal(printer.resolution()) / TwipsPerInch;
+    const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    return dotsPerTwip * std::min({1.0, area.width() / (printout.width() * dotsPerTwip),
+                                   area.height() / (printout.height() * dotsPerTwip)});
+}
+
 } // namespace
 
 void PrintPhotograph(Qel &qel)
@@ -55,16 +65,21 @@ void PrintPhotograph(Qel &qel)
         return;
     const BoundLabel *image = qel.page3()->ui.Image1;
     const QPixmap picture = image->pixmap();
-    QPrinter &printer = dialog.printer();
-    QPainter painter;
-    if (picture.isNull() || !painter.begin(&printer)) {
+    if (picture.isNull()) {
         MsgBox(PrintErrorText);
         return;
     }
-    const qreal scale = qreal(printer.resolution()) / TwipsPerInch;
-    painter.scale(scale, scale);
-    PaintPhotoPrintout(painter, picture, image->size() * TwipsPerPixel);
-    if (!painter.end())
+    PrintJob job(qel);
+    QPainter *painter = job.painter();
+    if (!painter) {
+        MsgBox(PrintErrorText);
+        return;
+    }
+    const QSize frame = image->size() * TwipsPerPixel;
+    const qreal scale = Scale(job.printer(), PrintoutSize(frame));
+    painter->scale(scale, scale);
+    PaintPhotoPrintout(*painter, picture, frame);
+    if (!job.end())
         MsgBox(PrintErrorText);
 }
 

@@ -34,9 +34,9 @@ QStringList BlockText(const QString &text);
 // A line of count "-".
 QString Rule(int count);
 
-// The five lines above every section; pageNumber counts the sections of one job from 1.
 // The maker's notice line of the report's header and of the invoice.
 QString MakerNotice();
+// The five lines above every section; pageNumber counts the sections of one job from 1.
 QStringList ReportHeader(int pageNumber);
 QString ReportPageNumber(int pageNumber);
 

@@ -1,22 +1,20 @@
 #include "report_printer.h"
 
-#include <QFontMetrics>
 #include <QPrinter>
 
-ReportPrinter::ReportPrinter(QPrinter &printer) : m_printer(printer)
-{
-    m_painter.begin(&m_printer);
-}
+ReportPrinter::ReportPrinter(Qel &qel) : m_job(qel) {}
 
 void ReportPrinter::printLine(const QString &line)
 {
-    if (!m_painter.isActive())
+    QPainter *painter = m_job.painter();
+    if (!painter)
         return;
-    const QFontMetrics metrics(m_painter.font(), &m_printer);
-    const int sheetHeight = m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height();
+    const QFontMetrics metrics = painter->fontMetrics();
+    QPrinter &printer = m_job.printer();
+    const int sheetHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
     if (m_top > 0 && m_top + metrics.lineSpacing() > sheetHeight)
         newPage();
-    m_painter.drawText(0, m_top + metrics.ascent(), line);
+    painter->drawText(0, m_top + metrics.ascent(), line);
     m_top += metrics.lineSpacing();
 }
 
@@ -28,14 +26,13 @@ void ReportPrinter::printLines(const QStringList &lines)
 
 void ReportPrinter::newPage()
 {
-    if (!m_painter.isActive() || m_top == 0)
+    if (m_top == 0)
         return;
-    m_printer.newPage();
+    m_job.printer().newPage();
     m_top = 0;
 }
 
 void ReportPrinter::endDocument()
 {
-    if (m_painter.isActive())
-        m_painter.end();
+    m_job.end();
 }

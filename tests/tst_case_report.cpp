@@ -3,16 +3,17 @@
 #include "page1.h"
 #include "page3.h"
 #include "page5.h"
+#include "page6.h"
 #include "page_setup.h"
+#include "printed_pdf.h"
 #include "program.h"
 #include "record_commands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 #include <array>
@@ -24,25 +25,13 @@ using Sections = std::array<bool, 8>;
 
 const QString Rule63(63, '-');
 
-// The sheets of a printed PDF as pdftotext lays them out, each line without its outer blanks.
+// The sheets of a printed PDF, each line without its outer blanks.
 QList<QStringList> Sheets(const QString &pdf)
 {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    reader.waitForFinished();
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
-    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
-        pages.removeLast();
-    QList<QStringList> sheets;
-    for (const QString &page : pages) {
-        QStringList lines;
-        for (const QString &line : page.split('\n'))
-            lines << line.trimmed();
-        while (!lines.isEmpty() && lines.constLast().isEmpty())
-            lines.removeLast();
-        sheets << lines;
-    }
+    QList<QStringList> sheets = PrintedSheets(pdf);
+    for (QStringList &sheet : sheets)
+        for (QString &line : sheet)
+            line = line.trimmed();
     return sheets;
 }
 
@@ -67,16 +56,7 @@ QStringList FromTop(const QStringList &sheet)
 // Runs steps on the page-setup dialog once it is open; steps must close it.
 void WhenPageSetupOpens(std::function<void(PageSetup &)> steps)
 {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, steps] {
-        auto *dialog = qobject_cast<PageSetup *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->deleteLater();
-        poll->stop();
-        steps(*dialog);
-    });
-    poll->start(10);
+    WhenModalOpens<PageSetup>(std::move(steps));
 }
 
 Sections Only(std::initializer_list<int> sections)
@@ -105,7 +85,8 @@ private slots:
     void cancelForgetsTheTicks();
     void longNotesRunOnWithoutAHeader();
     void unsavedEditsArePrinted();
-    void printerSetupWithoutPrinter();
+    void printerSetupKeepsTheDialog();
+    void fixedPitchWithoutLigatures();
 
 private:
     QString nextOutput();
@@ -147,6 +128,9 @@ void TestCaseReport::dialogDesign()
     bool openAfterEscape = false;
     QString title;
     const QString pdf = nextOutput();
+    // Whatever Enter may open is cancelled here; what it must not do is print.
+    m_program->qel.CommonDialog1().setResponder(
+        [](CommonDialog::Kind, CommonDialog &) { return false; });
     WhenPageSetupOpens([&](PageSetup &dialog) {
         title = dialog.windowTitle();
         for (QCheckBox *box : dialog.Check) {
@@ -177,6 +161,7 @@ void TestCaseReport::okPrintsTheTickedSections()
 {
     const QString pdf = nextOutput();
     bool openAfterOk = false;
+    QSignalSpy status(m_program->qel.Status, &BoundLabel::textChanged);
     WhenPageSetupOpens([&](PageSetup &dialog) {
         dialog.Command2->click();
         openAfterOk = dialog.isVisible();
@@ -184,6 +169,12 @@ void TestCaseReport::okPrintsTheTickedSections()
     });
     m_program->qel.menus().mnuPrint->trigger();
     QVERIFY(openAfterOk);
+    // The status line tells before the job starts, then names the file while it is written.
+    QStringList texts;
+    for (const QList<QVariant> &change : status)
+        texts << change[0].toString();
+    QCOMPARE(texts, (QStringList{"Printing Record...",
+                                 "Writing " + QDir::toNativeSeparators(pdf) + "...", ""}));
 
     const QList<QStringList> sheets = Sheets(pdf);
     QCOMPARE(sheets.size(), 2);
@@ -238,9 +229,7 @@ void TestCaseReport::nothingTicked()
     const QString pdf = nextOutput();
     QSignalSpy status(m_program->qel.Status, &BoundLabel::textChanged);
     PrintCaseReport(m_program->qel, Sections{});
-    QVERIFY(QFileInfo::exists(pdf));
-    for (const QStringList &sheet : Sheets(pdf))
-        QCOMPARE(FromTop(sheet), QStringList());
+    QVERIFY2(!QFileInfo::exists(pdf), "an empty job reached the printer");
     QCOMPARE(status.size(), 2);
     QCOMPARE(status[0][0].toString(), "Printing Record...");
     QCOMPARE(status[1][0].toString(), QString());
@@ -325,19 +314,17 @@ void TestCaseReport::unsavedEditsArePrinted()
     QVERIFY(!m_program->stored("Defendant", "Last").contains("Unsaved"));
 }
 
-void TestCaseReport::printerSetupWithoutPrinter()
+void TestCaseReport::printerSetupKeepsTheDialog()
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        QSKIP("a printer is installed here");
-    m_program->qel.menus().mnuPSetup->trigger();
-    QCOMPARE(m_program->messages.prompts(),
-             QStringList{"There Is No Printer Installed On Your System"});
-    QCOMPARE(m_program->messages.messages().front().style, 0);
-
     Sections ticks{};
     bool stillOpen = false;
+    QString printerTitle;
     WhenPageSetupOpens([&](PageSetup &dialog) {
         dialog.Check[5]->setChecked(true);
+        WhenModalOpens<QPrintDialog>([&](QPrintDialog &printer) {
+            printerTitle = printer.windowTitle();
+            printer.reject();
+        });
         // Enter presses the button that has the focus.
         dialog.Command3->setFocus();
         QTest::keyClick(dialog.Command3, Qt::Key_Return);
@@ -346,9 +333,37 @@ void TestCaseReport::printerSetupWithoutPrinter()
         dialog.Command1->click();
     });
     m_program->qel.menus().mnuPrint->trigger();
+    QCOMPARE(printerTitle, "Print");
     QVERIFY(stillOpen);
     QVERIFY(ticks == Only({1, 2, 6}));
-    QCOMPARE(m_program->messages.prompts().size(), 2);
+    QCOMPARE(m_program->messages.prompts(), QStringList());
+}
+
+void TestCaseReport::fixedPitchWithoutLigatures()
+{
+    Ui::Page1 &page = m_program->qel.page1()->ui;
+    page.txtFirst->setText("Griffin");
+    page.txtLast->setText("Flint");
+    page.txtCity->setText("Fairfield");
+    page.txtJob->setText("office fitter");
+    m_program->qel.page6()->ui.txtTravel->setText("fifty");
+    const QString pdf = nextOutput();
+    PrintCaseReport(m_program->qel, Only({1, 7}));
+
+    const QList<QStringList> sheets = PrintedSheets(pdf);
+    QCOMPARE(sheets.size(), 2);
+    const QStringList first =
+        sheets[0].mid(sheets[0].indexOf(" Defendant's Name    : Griffin  Flint"));
+    QCOMPARE(first, (QStringList{" Defendant's Name    : Griffin  Flint",
+                                 " Birthdate           :", " Social Security #   :",
+                                 " Address             :", " City, State         : Fairfield,",
+                                 " Zip Code            :", " Phone Number        :", "",
+                                 " Occupation          : office fitter", " Employer's Name     :",
+                                 " Employer's Address  :", " Employer's Phone    :"}));
+    QCOMPARE(ColonColumns(first), QList<qsizetype>(11, 21));
+    QVERIFY(sheets[1].contains("  Travel Costs       : fifty"));
+    QCOMPARE(ColonColumns(sheets[1].mid(sheets[1].indexOf("  Employer           :"))),
+             QList<qsizetype>(12, 21));
 }
 
 QTEST_MAIN(TestCaseReport)

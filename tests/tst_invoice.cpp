@@ -1,12 +1,11 @@
 #include "invoice.h"
 #include "page1.h"
 #include "page6.h"
+#include "printed_pdf.h"
 #include "program.h"
 #include "record_commands.h"
 
-#include <QFontDatabase>
 #include <QPrinter>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -67,36 +66,7 @@ struct InvoiceProgram : Program {
         return true;
     }
 
-    // The printed sheets, line by line as they read. The font has a fixed pitch, so every
-    // blank is read back; the reader leaves out blanks that end a line and the margin of the
-    // printable area is taken off the left.
-    QList<QStringList> sheets()
-    {
-        const qreal pitch = QFontMetricsF(QApplication::font(), &printer()).horizontalAdvance('-') *
-                            72 / printer().resolution();
-        QProcess reader;
-        reader.start("pdftotext", {"-fixed", QString::number(pitch), pdf, "-"});
-        if (!reader.waitForFinished())
-            return {};
-        QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
-        pages.removeLast();
-        QList<QStringList> result;
-        for (const QString &page : pages) {
-            QStringList lines = page.split('\n');
-            qsizetype margin = std::numeric_limits<qsizetype>::max();
-            for (QString &line : lines) {
-                line = TrimmedEnd(line);
-                if (!line.isEmpty())
-                    margin = qMin(margin, line.size() - line.trimmed().size());
-            }
-            for (QString &line : lines)
-                line.remove(0, margin);
-            while (!lines.isEmpty() && lines.constLast().isEmpty())
-                lines.removeLast();
-            result << lines;
-        }
-        return result;
-    }
+    QList<QStringList> sheets() { return PrintedSheets(pdf); }
 
     QTemporaryDir output;
     QString pdf = output.filePath("invoice.pdf");
@@ -109,19 +79,12 @@ struct InvoiceProgram : Program {
 class TestInvoice : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void printsTheCaseAsThePagesShowIt();
     void billAmountIsExpensesPlusInitialRetainer_data();
     void billAmountIsExpensesPlusInitialRetainer();
     void cancelPrintsNothing();
     void failingPrinterEndsSilently();
 };
-
-// A fixed-pitch default font, so that the text read back from the sheet keeps every blank.
-void TestInvoice::initTestCase()
-{
-    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-}
 
 void TestInvoice::printsTheCaseAsThePagesShowIt()
 {
@@ -131,7 +94,7 @@ void TestInvoice::printsTheCaseAsThePagesShowIt()
     defendant.txtFirst->setText("John");
     defendant.txtLast->setText("Smith");
     Ui::Page6 &money = program.qel.page6()->ui;
-    money.txtClient->setText("Kent Bonding");
+    money.txtClient->setText("Griffin Office Bonding");
     program.setMoney("75.5", {"100", "", "abc", "50", "", "1,000"}, "1000");
     QCOMPARE(money.txtNet->text(), "1226.5");
     QVERIFY(program.clickCreateInvoice());
@@ -143,7 +106,7 @@ void TestInvoice::printsTheCaseAsThePagesShowIt()
         " Copyright (C) Ostrel, all rights reserved.",
         "-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-",
         "",
-        " Invoice To              : Kent Bonding",
+        " Invoice To              : Griffin Office Bonding",
         " For the apprehension of : John  Smith",
         " Case Number             : ",
         "",

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QtTest>
 
@@ -107,10 +106,16 @@ QColor At(const QImage &sheet, int x, int y)
 
 class TestPhotographPrint : public QObject {
     Q_OBJECT
+public:
+    // No printer queue, whatever this machine has.
+    static void initMain() { qputenv("CUPS_SERVER", "/nonexistent/cups.sock"); }
+
 private slots:
     void printsThreeCopiesTheLastTurned();
     void copiesKeepToTheirRectangles_data();
     void copiesKeepToTheirRectangles();
+    void shrinksToFitThePaper_data();
+    void shrinksToFitThePaper();
     void cancelPrintsNothing();
     void pictureThatFailedToLoadIsAnError();
     void noPrinterSetUpIsTold();
@@ -184,6 +189,64 @@ void TestPhotographPrint::copiesKeepToTheirRectangles()
     QCOMPARE(!Near(At(sheet, x, y), White), painted);
 }
 
+void TestPhotographPrint::shrinksToFitThePaper_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("A4") << QPageSize::A4;
+    QTest::newRow("Letter") << QPageSize::Letter;
+}
+
+// The three copies reach 20375 twips down, more than either sheet holds: the whole printout
+// shrinks to the printable area, each copy keeping its proportions and its place.
+void TestPhotographPrint::shrinksToFitThePaper()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    PhotographProgram program;
+    const int margin = 567;
+    program.printer().setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
+                                                QMarginsF(margin, margin, margin, margin) / 20,
+                                                QPageLayout::Point));
+    QVERIFY(program.startCase(WriteQuarters(program.folder.file("face.bmp"))));
+    QVERIFY(program.clickPrint());
+    const QImage sheet = program.sheet();
+    QVERIFY(!sheet.isNull());
+
+    const QSizeF paperTwips = QPageSize(paper).size(QPageSize::Point) * 20;
+    const qreal scale = (paperTwips.height() - 2 * margin) / 20375;
+    QVERIFY(scale < 1);
+    QVERIFY(6610 * scale < paperTwips.width() - 2 * margin);
+    const auto at = [&](qreal x, qreal y) {
+        return At(sheet, qRound(margin + x * scale), qRound(margin + y * scale));
+    };
+    // The quarters of each copy at their centres, the turned copy's last.
+    struct Quarter {
+        qreal x, y;
+        QColor colour;
+    };
+    const Quarter quarters[] = {
+        {100 + 3255 / 4.0, 100 + 3975 / 4.0, Red},
+        {100 + 3 * 3255 / 4.0, 100 + 3975 / 4.0, Green},
+        {100 + 3255 / 4.0, 100 + 3 * 3975 / 4.0, Blue},
+        {100 + 3 * 3255 / 4.0, 100 + 3 * 3975 / 4.0, Yellow},
+        {100 + 6510 / 4.0, 4275 + 7950 / 4.0, Red},
+        {100 + 3 * 6510 / 4.0, 4275 + 7950 / 4.0, Green},
+        {100 + 6510 / 4.0, 4275 + 3 * 7950 / 4.0, Blue},
+        {100 + 3 * 6510 / 4.0, 4275 + 3 * 7950 / 4.0, Yellow},
+        {100 + 6510 / 4.0, 12425 + 7950 / 4.0, Yellow},
+        {100 + 3 * 6510 / 4.0, 12425 + 7950 / 4.0, Blue},
+        {100 + 6510 / 4.0, 12425 + 3 * 7950 / 4.0, Green},
+        {100 + 3 * 6510 / 4.0, 12425 + 3 * 7950 / 4.0, Red},
+    };
+    for (const Quarter &q : quarters)
+        QVERIFY2(Near(at(q.x, q.y), q.colour),
+                 qPrintable(QStringLiteral("%1, %2").arg(q.x).arg(q.y)));
+    // The bottom edge of the turned copy is on the sheet, with the gaps and margins kept.
+    QVERIFY(Near(at(5000, 20375 - 150), Red));
+    QVERIFY(Near(at(3000, 12425 - 100), White));
+    QVERIFY(Near(at(3000, 4275 - 100), White));
+    QVERIFY(Near(at(6610 + 150, 16000), White));
+}
+
 void TestPhotographPrint::cancelPrintsNothing()
 {
     PhotographProgram program;
@@ -213,8 +276,6 @@ void TestPhotographPrint::pictureThatFailedToLoadIsAnError()
 
 void TestPhotographPrint::noPrinterSetUpIsTold()
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("this system has a printer set up");
     PhotographProgram program;
     QVERIFY(program.startCase(WriteQuarters(program.folder.file("face.bmp"))));
     program.printer().setOutputFileName(QString());
