@@ -15,6 +15,7 @@
 #include "page5.h"
 #include "page6.h"
 #include "password_gate.h"
+#include "program_font.h"
 #include "program_sound.h"
 #include "record_commands.h"
 #include "shortcut_override_filter.h"
@@ -52,6 +53,7 @@ Qel::Qel(const QString &programFolder, QWidget *parent)
       m_cursor(
           std::make_unique<CaseCursor>(*m_store, [this](int index) { return caseTable(index); }))
 {
+    UseProgramFont();
     setWindowTitle(Caption);
     buildStrips();
     m_state = new CommandState(*this);
