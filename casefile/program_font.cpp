@@ -30,8 +30,9 @@ void UseProgramFont()
     if (family.isEmpty())
         return;
     QFont font(family, PointSize);
-    // Hinted widths follow the desktop's hinting settings; the layout must not.
-    font.setHintingPreference(QFont::PreferNoHinting);
+    // Widths hinted across the line would follow the desktop's hinting settings; the layout
+    // must not.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     // Widgets only: a printout keeps the font its printer gives it.
     QApplication::setFont(font, "QWidget");
 }
