@@ -53,14 +53,13 @@ void PlayProgramSound(const QString &programFolder, const QString &fileName)
 void PlayOutProgramSounds(std::chrono::milliseconds longest)
 {
     QEventLoop loop;
+    const auto quitWhenSilent = [&loop] {
+        if (Sounds().isEmpty())
+            loop.quit();
+    };
+    // An effect goes once it has played; what is left is counted after it has gone.
     for (QSoundEffect *effect : Sounds())
-        QObject::connect(
-            effect, &QObject::destroyed, &loop,
-            [&loop] {
-                if (Sounds().isEmpty())
-                    loop.quit();
-            },
-            Qt::QueuedConnection);
+        QObject::connect(effect, &QObject::destroyed, &loop, quitWhenSilent, Qt::QueuedConnection);
     if (!Sounds().isEmpty()) {
         QTimer::singleShot(longest, &loop, &QEventLoop::quit);
         loop.exec();
