@@ -20,6 +20,9 @@ CasePage::CasePage(Qel &qel, int index, const QString &caption) : qel(qel)
                                                         Qt::WindowTitleHint);
     m_subWindow->setSystemMenu(nullptr);
     m_subWindow->setOption(QMdiSubWindow::RubberBandMove);
+    // A click on the page's background, such as the right-click of its popup, leaves the focus
+    // and the selection in the box, where the popup's edit commands work.
+    m_subWindow->setFocusPolicy(Qt::TabFocus);
     m_subWindow->hide();
     setCaption(caption);
     qApp->installEventFilter(this);

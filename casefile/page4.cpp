@@ -25,13 +25,21 @@ void KeepBoxesInTheBlanks(QLabel *label, std::initializer_list<QLineEdit *> boxe
     }
     rooms << std::pair{at(int(text.size())), label->geometry().right() + 1};
     constexpr int gap = 3;
+    // Narrower than this a box hides its value.
+    constexpr int narrowest = 40;
     auto room = rooms.cbegin();
     for (QLineEdit *box : boxes) {
         if (room == rooms.cend())
             break;
-        const int left = qMax(box->x(), room->first + gap);
-        const int right = qMin(box->geometry().right() + 1, room->second - gap);
-        box->setGeometry(left, box->y(), qMax(right - left, 0), box->height());
+        int left = qMax(box->x(), room->first + gap);
+        int right = qMin(box->geometry().right() + 1, room->second - gap);
+        // Where the words end before the box's place, the box takes its whole run of blanks;
+        // where even that is too narrow, it covers a little of the next word.
+        if (right - left < narrowest) {
+            left = room->first + gap;
+            right = qMax(room->second - gap, left + narrowest);
+        }
+        box->setGeometry(left, box->y(), right - left, box->height());
         ++room;
     }
 }

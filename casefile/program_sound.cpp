@@ -2,9 +2,11 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -21,6 +23,13 @@ bool HasSoundDevice()
     return found;
 }
 
+// The application keeps each effect while it plays; it goes once it has played or failed.
+QList<QSoundEffect *> Sounds()
+{
+    return QCoreApplication::instance()->findChildren<QSoundEffect *>(QString(),
+                                                                      Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
 void PlayProgramSound(const QString &programFolder, const QString &fileName)
@@ -28,10 +37,7 @@ void PlayProgramSound(const QString &programFolder, const QString &fileName)
     const QString path = programFolder + QLatin1Char('/') + fileName;
     if (!QFileInfo(path).isReadable() || !HasSoundDevice())
         return;
-    // The application keeps the effect while it plays; it goes once it has played or failed,
-    // and at the latest as the program ends, while the sound system is still there.
-    QCoreApplication *application = QCoreApplication::instance();
-    auto effect = new QSoundEffect(application);
+    auto effect = new QSoundEffect(QCoreApplication::instance());
     QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
         if (!effect->isPlaying())
             effect->deleteLater();
@@ -40,11 +46,25 @@ void PlayProgramSound(const QString &programFolder, const QString &fileName)
         if (effect->status() == QSoundEffect::Error)
             effect->deleteLater();
     });
-    QObject::connect(application, &QCoreApplication::aboutToQuit, effect, [effect] {
-        // Nothing follows but the end of the program.
-        qInstallMessageHandler(Drop);
-        delete effect;
-    });
     effect->setSource(QUrl::fromLocalFile(path));
     effect->play();
+}
+
+void PlayOutProgramSounds(std::chrono::milliseconds longest)
+{
+    QEventLoop loop;
+    const auto quitWhenSilent = [&loop] {
+        if (Sounds().isEmpty())
+            loop.quit();
+    };
+    // An effect goes once it has played; what is left is counted after it has gone.
+    for (QSoundEffect *effect : Sounds())
+        QObject::connect(effect, &QObject::destroyed, &loop, quitWhenSilent, Qt::QueuedConnection);
+    if (!Sounds().isEmpty()) {
+        QTimer::singleShot(longest, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // Nothing follows but the end of the program.
+    qInstallMessageHandler(Drop);
+    qDeleteAll(Sounds());
 }

@@ -16,6 +16,7 @@
 #include "page6.h"
 #include "password_gate.h"
 #include "password_store.h"
+#include "program_font.h"
 #include "program_sound.h"
 #include "record_commands.h"
 #include "shortcut_override_filter.h"
@@ -56,6 +57,7 @@ Qel::Qel(const QString &programFolder, QWidget *parent)
       m_cursor(
           std::make_unique<CaseCursor>(*m_store, [this](int index) { return caseTable(index); }))
 {
+    UseProgramFont();
     setWindowTitle(Caption);
     buildStrips();
     m_state = new CommandState(*this);
