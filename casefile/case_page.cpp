@@ -48,6 +48,10 @@ void CasePage::showPage()
 
 void CasePage::hidePage()
 {
+    // A hidden box must not keep the focus, nor take it from Qt's hide, which hands it to the
+    // next box of the same page: typing would go where nobody sees it.
+    if (m_subWindow->isAncestorOf(QApplication::focusWidget()))
+        qel.mdiArea()->setFocus();
     m_subWindow->hide();
 }
 

@@ -9,8 +9,13 @@ class ClientArea : public QMdiArea {
 public:
     explicit ClientArea(QWidget *parent = nullptr);
 
+signals:
+    // A child window was hidden or closed; Qt may then leave no window active.
+    void subWindowHidden();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPixmap m_picture;

@@ -45,22 +45,38 @@ void CommandState::setButtonEnabled(int number, bool enabled)
     SetCommandEnabled(m_qel.Toolbar1->button(number), enabled);
 }
 
-void CommandState::RefreshCommandState()
+void CommandState::applyPageRules()
 {
     QelMenus &menus = m_qel.menus();
     SetCommandEnabled(menus.mnuNextP, CurrentPage != LastPage);
     setButtonEnabled(NextPageButton, CurrentPage != LastPage);
     SetCommandEnabled(menus.mnuLastP, CurrentPage != FirstPage);
     setButtonEnabled(PreviousPageButton, CurrentPage != FirstPage);
-
-    if (NoRecords) {
+    if (NoRecords)
         setButtonEnabled(NextPageButton, false);
+}
+
+void CommandState::PageInFront(int index)
+{
+    // The page the commands already stand on keeps them as the command that showed it left
+    // them (button 10 stays on after New until the next tick).
+    if (index == CurrentPage)
+        return;
+    CurrentPage = index;
+    applyPageRules();
+}
+
+void CommandState::RefreshCommandState()
+{
+    applyPageRules();
+    if (NoRecords) {
         for (int index = FirstPage; index <= LastPage; ++index)
             m_qel.page(index)->hidePage();
     }
     if (m_qel.cursor().count() <= 0)
         return;
 
+    QelMenus &menus = m_qel.menus();
     if (!m_qel.page3()->ui.lblPhoto->text().isEmpty())
         m_qel.page3()->ui.cmdPrint->setEnabled(true);
     // The invoice button follows Page6's own rule, so that it never lights up for an empty

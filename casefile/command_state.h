@@ -36,9 +36,13 @@ public:
     void PreviousPage();
     void EnterEmptyState(bool photoButtonToo);
     void EnableRecordCommands();
+    // A page came to the front, by a page turn or any other way (Qt's Ctrl+Tab, a click, a
+    // closing window): CurrentPage and the page-turn commands follow it.
+    void PageInFront(int index);
 
 private:
     void setButtonEnabled(int number, bool enabled);
+    void applyPageRules();
 
     Qel &m_qel;
 };

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -65,6 +66,7 @@ Qel::Qel(const QString &programFolder, QWidget *parent)
     m_editCommands = new EditCommands(*this);
     m_menus = new QelMenus(*this);
     connect(Toolbar1, &Toolbar::ButtonClick, m_menus, &QelMenus::Toolbar1ButtonClick);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &Qel::subWindowActivated);
     qApp->installEventFilter(new ShortcutOverrideFilter(menuBar(), this));
 
     Timer1.setInterval(500);
@@ -108,7 +110,11 @@ void Qel::buildStrips()
     Data1 = new DataControl(SecurityTable().name);
     Data1->bind(Pass, QStringLiteral("Password"));
 
-    m_mdiArea = new ClientArea(central);
+    auto clientArea = new ClientArea(central);
+    // Queued, so that Qt has finished with the hidden window before the front is looked at.
+    connect(clientArea, &ClientArea::subWindowHidden, this, &Qel::bringBackThePageInFront,
+            Qt::QueuedConnection);
+    m_mdiArea = clientArea;
     m_mdiArea->viewport()->setMouseTracking(true);
     m_mdiArea->viewport()->installEventFilter(this);
 
@@ -269,6 +275,23 @@ bool Qel::eventFilter(QObject *watched, QEvent *event)
 QSize Qel::clientAreaSize() const
 {
     return m_mdiArea->viewport()->size();
+}
+
+void Qel::subWindowActivated(QMdiSubWindow *window)
+{
+    for (int index = 0; index < 6; ++index)
+        if (m_pages[index] && m_pages[index]->subWindow() == window)
+            m_state->PageInFront(index);
+}
+
+void Qel::bringBackThePageInFront()
+{
+    const QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    if (active && active->isVisible())
+        return;
+    const int index = m_state->CurrentPage;
+    if (pageExists(index) && m_pages[index]->subWindow()->isVisible())
+        m_pages[index]->showPage();
 }
 
 void Qel::adoptPage(int index, CasePage *page)

@@ -24,6 +24,7 @@ class Page6;
 class QelMenus;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QProgressBar;
 class RecordCommands;
 class StatusBar;
@@ -100,6 +101,10 @@ private:
     // The shut-down; false when the case could not be stored, and the window stays open.
     bool Unload();
     void tellWriteFailure(const QString &text);
+    // Whatever brings a page to the front, the page commands follow it.
+    void subWindowActivated(QMdiSubWindow *window);
+    // A closed tool window hands the front back to the page that was there.
+    void bringBackThePageInFront();
     DataControl *caseTable(int index);
     template <class P> P *touch(int index);
 
