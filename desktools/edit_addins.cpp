@@ -9,7 +9,6 @@
 #include "twips.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,17 +90,10 @@ void EditAddIns::buildControls()
     setTabOrder(Text2, Command3);
     Command1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command1, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(Command2, &QPushButton::clicked, this, &EditAddIns::StoreAddInEntry);
     connect(Command3, &QPushButton::clicked, this, &EditAddIns::Command3_Click);
     connect(Text2, &QLineEdit::returnPressed, this, &EditAddIns::StoreAddInEntry);
-}
-
-// There is no cancel button: Esc does nothing.
-void EditAddIns::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() != Qt::Key_Escape)
-        QDialog::keyPressEvent(event);
 }
 
 void EditAddIns::StoreAddInEntry()

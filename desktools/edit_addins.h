@@ -26,8 +26,9 @@ public:
     QPushButton *Command3 = nullptr;
     CommonDialog CmDialog1;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    // Esc and the window manager's close do nothing: "&Cancel" and "&OK" are the ways out,
+    // so what was typed is not lost by a stray key or click.
+    void reject() override {}
 
 private:
     void buildControls();

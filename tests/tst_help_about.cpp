@@ -2,6 +2,7 @@
 #include "bookmarks.h"
 #include "bound_tables.h"
 #include "case_page.h"
+#include "edit_addins.h"
 #include "help_about.h"
 #include "help_viewer.h"
 #include "menus.h"
@@ -298,12 +299,12 @@ void TestHelpAbout::f1InADialogDoesNothing()
     desk.qel.menus().mnuAddins->trigger();
     bool pressed = false;
     QTimer::singleShot(0, &desk.qel, [&] {
-        auto editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        auto editor = qobject_cast<EditAddIns *>(QApplication::activeModalWidget());
         if (!editor)
             return;
         QTest::keyClick(editor->focusWidget(), Qt::Key_F1);
         pressed = true;
-        editor->reject();
+        editor->Command1->click();
     });
 
     desk.qel.findChild<Addins *>()->Command1->click();

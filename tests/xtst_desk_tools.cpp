@@ -2,6 +2,7 @@
 #include "bookmarks.h"
 #include "bound_tables.h"
 #include "case_page.h"
+#include "edit_addins.h"
 #include "menus.h"
 #include "program.h"
 #include "splash.h"
@@ -160,6 +161,7 @@ private slots:
     void listOpensWithFocusButNothingLooksSelected();
     void listsFitInsideTheirWindows();
     void doubleClickOnEmptyLauncherList();
+    void editorStaysOpenOnTheWindowManagersClose();
 };
 
 void TestDeskToolsInX::titleBarCloseButtonWritesTheList_data()
@@ -299,6 +301,40 @@ void TestDeskToolsInX::doubleClickOnEmptyLauncherList()
 
     QTRY_COMPARE(desk.messages.prompts(), QStringList{DoubleClickFailed});
     QCOMPARE(launcher->selectedIndex(), -1);
+}
+
+// The editor has no close button of its own; the one the window manager draws anyway must
+// not throw away what was typed.
+void TestDeskToolsInX::editorStaysOpenOnTheWindowManagersClose()
+{
+    Desk desk;
+    QVERIFY(desk.show());
+    Addins *launcher = desk.launcher();
+    bool typed = false;
+    bool stayed = false;
+    QTimer::singleShot(0, &desk.qel, [&] {
+        auto editor = qobject_cast<EditAddIns *>(QApplication::activeModalWidget());
+        if (!editor || !QTest::qWaitForWindowActive(editor))
+            return;
+        editor->Text1->setFocus();
+        QTRY_VERIFY(editor->Text1->hasFocus());
+        QVERIFY(Xdo({"type", "Shell"}));
+        QTRY_COMPARE(editor->Text1->text(), QStringLiteral("Shell"));
+        typed = true;
+        const QRect frame = editor->frameGeometry();
+        QVERIFY(Xdo({"mousemove", "--sync", QString::number(frame.right() - 11),
+                     QString::number(frame.top() + 10)}));
+        QVERIFY(Xdo({"click", "1"}));
+        QVERIFY(Xdo({"type", " 2"}));
+        QTRY_COMPARE(editor->Text1->text(), QStringLiteral("Shell 2"));
+        stayed = editor->isVisible();
+        editor->Command1->click();
+    });
+
+    launcher->Command1->click();
+
+    QVERIFY(typed);
+    QVERIFY(stayed);
 }
 
 QTEST_MAIN(TestDeskToolsInX)
