@@ -360,6 +360,7 @@ void TestStoreRefusals::damagedStoreIsNamedOnceAfterTheFirstCaseAndNeverWritten(
         qel.StartUp();
         // The first case shows at once; the check reads the file through behind it.
         QCOMPARE(qel.page1()->ui.txtLast->text(), QStringLiteral("Lee"));
+        QVERIFY(messages.messages().empty());
         QTRY_COMPARE_WITH_TIMEOUT(int(messages.messages().size()), 1, 10000);
         const MessageLog::Message damage = messages.messages().front();
         QCOMPARE(damage.style, 16);
