@@ -1,5 +1,6 @@
 #include "message_box.h"
 #include "pair_list_file.h"
+#include "message_log.h"
 #include "test_folder.h"
 
 #include <QDir>

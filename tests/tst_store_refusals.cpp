@@ -5,6 +5,7 @@
 #include "qel.h"
 #include "record_commands.h"
 #include "store_check.h"
+#include "message_log.h"
 #include "test_folder.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qel.h"
+#include "message_log.h"
 #include "test_folder.h"
 
 #include <QString>

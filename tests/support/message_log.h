@@ -2,21 +2,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <functional>
 #include <vector>
-
-// A temporary program folder: the store and every other file of one run live in it.
-class TestFolder {
-public:
-    TestFolder();
-    QString path() const { return m_dir.path(); }
-    QString file(const QString &name) const { return m_dir.filePath(name); }
-    QString storePath() const;
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // Answers the program's message boxes in place of a person and keeps what they said.
 class MessageLog {

@@ -1,16 +1,6 @@
-#include "test_folder.h"
+#include "message_log.h"
 
-#include "case_store.h"
 #include "message_box.h"
-
-#include <QDir>
-
-TestFolder::TestFolder() = default;
-
-QString TestFolder::storePath() const
-{
-    return m_dir.filePath(CaseStore::FileName);
-}
 
 MessageLog::MessageLog(int answer) : m_answer(answer)
 {
