@@ -73,7 +73,7 @@ void Bookmarks::SaveBookmarkList()
     QList<ValuePair> entries;
     for (int index = 0; index < ui.List1->count(); ++index)
         entries.append({ui.List1->item(index)->text(), ui.List2->item(index)->text()});
-    // The window closes whatever the save gives; the old program had no message for it either.
+    // The window closes whatever the save gives; a save that fails says so itself.
     m_listFile.save(entries);
 }
 

@@ -8,11 +8,13 @@
 #include "tool_window.h"
 #include "twips.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -94,6 +96,15 @@ void EditAddIns::buildControls()
     connect(Command2, &QPushButton::clicked, this, &EditAddIns::StoreAddInEntry);
     connect(Command3, &QPushButton::clicked, this, &EditAddIns::Command3_Click);
     connect(Text2, &QLineEdit::returnPressed, this, &EditAddIns::StoreAddInEntry);
+}
+
+// A window manager may draw a minimise button on every window with a title bar. A minimised
+// editor would leave the program blocked behind a window nobody sees, so it comes back.
+void EditAddIns::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, &QWidget::showNormal);
 }
 
 void EditAddIns::StoreAddInEntry()

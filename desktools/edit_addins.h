@@ -30,6 +30,9 @@ public:
     // so what was typed is not lost by a stray key or click.
     void reject() override {}
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildControls();
     void Command3_Click();

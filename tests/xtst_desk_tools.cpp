@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleOptionTitleBar>
 #include <QtTest>
@@ -162,6 +163,7 @@ private slots:
     void listsFitInsideTheirWindows();
     void doubleClickOnEmptyLauncherList();
     void editorStaysOpenOnTheWindowManagersClose();
+    void editorComesBackWhenMinimised();
 };
 
 void TestDeskToolsInX::titleBarCloseButtonWritesTheList_data()
@@ -231,7 +233,7 @@ void TestDeskToolsInX::toolWindowsStayInFrontOfPagesOnly()
     const QPointer<Addins> open(launcher);
     QVERIFY(Key(QStringLiteral("Escape")));
     QTRY_VERIFY(!open || !open->isVisible());
-    QCOMPARE(StackingOrder(desk.qel), (QList<QMdiSubWindow *>{page, bookmarks->subWindow()}));
+    QTRY_COMPARE(StackingOrder(desk.qel), (QList<QMdiSubWindow *>{page, bookmarks->subWindow()}));
 }
 
 void TestDeskToolsInX::listOpensWithFocusButNothingLooksSelected_data()
@@ -314,8 +316,10 @@ void TestDeskToolsInX::editorStaysOpenOnTheWindowManagersClose()
     bool stayed = false;
     QTimer::singleShot(0, &desk.qel, [&] {
         auto editor = qobject_cast<EditAddIns *>(QApplication::activeModalWidget());
-        if (!editor || !QTest::qWaitForWindowActive(editor))
+        if (!editor)
             return;
+        const auto cancel = qScopeGuard([editor] { editor->Command1->click(); });
+        QVERIFY(QTest::qWaitForWindowActive(editor));
         editor->Text1->setFocus();
         QTRY_VERIFY(editor->Text1->hasFocus());
         QVERIFY(Xdo({"type", "Shell"}));
@@ -328,13 +332,52 @@ void TestDeskToolsInX::editorStaysOpenOnTheWindowManagersClose()
         QVERIFY(Xdo({"type", " 2"}));
         QTRY_COMPARE(editor->Text1->text(), QStringLiteral("Shell 2"));
         stayed = editor->isVisible();
-        editor->Command1->click();
     });
 
     launcher->Command1->click();
 
     QVERIFY(typed);
     QVERIFY(stayed);
+}
+
+// The window manager offers a minimise button on the modal editor too; minimised, the editor
+// would leave the program blocked behind a window nobody sees.
+void TestDeskToolsInX::editorComesBackWhenMinimised()
+{
+    Desk desk;
+    QVERIFY(desk.show());
+    Addins *launcher = desk.launcher();
+    bool minimised = false;
+    bool back = false;
+    QTimer::singleShot(0, &desk.qel, [&] {
+        auto editor = qobject_cast<EditAddIns *>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        const auto cancel = qScopeGuard([editor] { editor->Command1->click(); });
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        struct StateSpy : QObject {
+            bool *seen;
+            explicit StateSpy(bool *seen) : seen(seen) {}
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::WindowStateChange &&
+                    static_cast<QWidget *>(watched)->isMinimized())
+                    *seen = true;
+                return false;
+            }
+        } spy(&minimised);
+        editor->installEventFilter(&spy);
+        QVERIFY(Xdo({"windowminimize", QString::number(editor->winId())}));
+        QTRY_VERIFY(minimised);
+        QTRY_VERIFY(!editor->isMinimized() && editor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        back = true;
+    });
+
+    launcher->Command1->click();
+
+    QVERIFY(minimised);
+    QVERIFY(back);
 }
 
 QTEST_MAIN(TestDeskToolsInX)
