@@ -205,7 +205,7 @@ void TestPairListFile::unchangedListLeavesTheFileByteForByte_data()
     QTest::newRow("plain") << QByteArray("Calc\r\n/bin/calc\r\nEdit\r\n/bin/ed -s\r\n");
     QTest::newRow("UTF-8") << QByteArray("J\xc3\xbcrgen M\xc3\xbcller\r\nM\xc3\xbcller\r\n");
     QTest::newRow("UTF-8 with a byte order mark")
-        << QByteArray("\xef\xbb\xbfAnn Q Ames\r\nAmes\r\n");
+        << QByteArray("\xef\xbb\xbf" "Ann Q Ames\r\nAmes\r\n");
     QTest::newRow("Latin-1") << QByteArray("Hans  M\xfcller\r\nM\xfcller\r\n");
     QTest::newRow("Latin-1 and UTF-8 lines")
         << QByteArray("Hans  M\xfcller\r\nM\xfcller\r\nZo\xc3\xab  Roy\r\nRoy\r\n");
