@@ -8,6 +8,7 @@
 #                            and sets $dialog to it
 #   wait_sized W H           the same for a visible window of the program W x H pixels in size
 #                            (the program's dialogs without a caption)
+#   dismiss NAME             presses Enter on the message box NAME until it goes
 #   keys KEY...  type_text TEXT  press keys / type into the focused window
 #   menu N LETTER            opens the N-th menu of the menu bar (File is 0) with the mouse and
 #                            picks its item by its access letter
@@ -91,7 +92,7 @@ wait_started() {
 }
 
 named_window() {
-    dialog=$(xdotool search --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null | head -n 1)
+    dialog=$(xdotool search --all --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null | head -n 1)
     [ -n "$dialog" ]
 }
 
@@ -118,6 +119,17 @@ wait_sized() {
 
 window_gone() {
     ! named_window "$1"
+}
+
+dismiss() {
+    local try
+    for try in 1 2 3 4 5; do
+        named_window "$1" || return 0
+        xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+        keys Return
+        wait_for 1 window_gone "$1" && return 0
+    done
+    fail_run "the message box \"$1\" stayed"
 }
 
 keys() {
@@ -158,7 +170,7 @@ copied() {
 }
 
 box_text() {
-    printf '%s' "$NoCopy" | xclip -i -selection clipboard
+    printf "%s" "$NoCopy" | xclip -i -selection clipboard >/dev/null 2>&1
     wait_for 5 eval '[ "$(clipboard)" = "$NoCopy" ]' || true
     keys ctrl+a ctrl+c
     wait_for 5 copied || true
