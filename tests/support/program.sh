@@ -8,6 +8,9 @@
 #                            and sets $dialog to it
 #   wait_sized W H           the same for a visible window of the program W x H pixels in size
 #                            (the program's dialogs without a caption)
+#   dismiss NAME             presses Enter on the message box NAME until it goes
+#   wait_other               waits for a visible window of the program besides the main window
+#                            and the splash (Qt's own dialogs), activates it, sets $dialog
 #   keys KEY...  type_text TEXT  press keys / type into the focused window
 #   menu N LETTER            opens the N-th menu of the menu bar (File is 0) with the mouse and
 #                            picks its item by its access letter
@@ -16,8 +19,13 @@
 #   close_program            File > Exit; waits for the process to end with status 0
 #   query SQL                runs SQL on $work/qel_221.dat
 #   expect_eq WHAT ACTUAL EXPECTED   counts a check; finish prints the tally and sets the status
-# A check that waits on a fault being mended elsewhere runs through known_fault NAME, which is
-# true (skip) while that name is listed in VARROW_KNOWN_FAULTS.
+#   start_cups               a CUPS scheduler of its own (configuration, spool and socket in
+#                            $work/cups) with one cups-pdf queue as the default printer; the
+#                            PDFs it writes land in $cups_out. Needs root (the cups-pdf backend
+#                            reads /etc/cups/cups-pdf.conf, which the scheduler sees replaced by
+#                            its own in a mount namespace of its own); without it the run is
+#                            skipped (status 77)
+#   pdf_pages N              waits for N PDFs in $cups_out; prints their page counts in order
 set -euo pipefail
 
 passed=0
@@ -25,7 +33,6 @@ failed=0
 app=""
 window=""
 dialog=""
-VARROW_KNOWN_FAULTS=${VARROW_KNOWN_FAULTS-}
 
 start_program() {
     local exe=${1:?path to the varrow executable}
@@ -42,8 +49,11 @@ start_program() {
     trap stop_program EXIT
 }
 
+cups_pid=""
+
 stop_program() {
     [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    [ -z "$cups_pid" ] || kill "$cups_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -91,7 +101,7 @@ wait_started() {
 }
 
 named_window() {
-    dialog=$(xdotool search --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null | head -n 1)
+    dialog=$(xdotool search --all --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null | head -n 1)
     [ -n "$dialog" ]
 }
 
@@ -116,8 +126,34 @@ wait_sized() {
     xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 }
 
+other_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        [ "$id" != "$window" ] || continue
+        dialog=$id
+        return 0
+    done
+    return 1
+}
+
+wait_other() {
+    wait_for 20 other_window || fail_run "no dialog appeared"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+}
+
 window_gone() {
     ! named_window "$1"
+}
+
+dismiss() {
+    local try
+    for try in 1 2 3 4 5; do
+        named_window "$1" || return 0
+        xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+        keys Return
+        wait_for 1 window_gone "$1" && return 0
+    done
+    fail_run "the message box \"$1\" stayed"
 }
 
 keys() {
@@ -158,7 +194,7 @@ copied() {
 }
 
 box_text() {
-    printf '%s' "$NoCopy" | xclip -i -selection clipboard
+    printf "%s" "$NoCopy" | xclip -i -selection clipboard >/dev/null 2>&1
     wait_for 5 eval '[ "$(clipboard)" = "$NoCopy" ]' || true
     keys ctrl+a ctrl+c
     wait_for 5 copied || true
@@ -197,11 +233,64 @@ expect_eq() {
     fi
 }
 
-known_fault() {
-    case " $VARROW_KNOWN_FAULTS " in
-    *" $1 "*) echo "SKIP: $1 (a known fault, mended elsewhere)"; return 0 ;;
-    *) return 1 ;;
-    esac
+cups_running() {
+    lpstat -r 2>/dev/null | grep -q "is running"
+}
+
+start_cups() {
+    if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
+        echo "SKIP: a scheduler of its own needs root and mount namespaces"
+        exit 77
+    fi
+    local dir="$work/cups"
+    cups_out="$dir/pdf"
+    mkdir -p "$dir"/{spool,tmp,cache,state,log,pdf}
+    chmod 755 "$work" "$dir" "$dir"/*
+    chmod 1777 "$dir/tmp"
+    cat >"$dir/cupsd.conf" <<CONF
+Listen $dir/cups.sock
+LogLevel warn
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+CONF
+    cat >"$dir/cups-files.conf" <<CONF
+ServerRoot $dir
+RequestRoot $dir/spool
+TempDir $dir/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+SystemGroup root
+CONF
+    cat >"$dir/cups-pdf.conf" <<CONF
+Out $cups_out
+AnonDirName $cups_out
+Spool $dir/spool-pdf
+CONF
+    unshare -m --propagation private sh -c \
+        "mount --bind '$dir/cups-pdf.conf' /etc/cups/cups-pdf.conf &&
+         exec cupsd -f -c '$dir/cupsd.conf' -s '$dir/cups-files.conf'" >"$logs/cupsd.log" 2>&1 &
+    cups_pid=$!
+    export CUPS_SERVER="$dir/cups.sock"
+    wait_for 20 cups_running || fail_run "the CUPS scheduler did not start"
+    lpadmin -p VarrowPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+    lpadmin -d VarrowPDF
+}
+
+pdf_count_is() {
+    [ "$(find "$cups_out" -name '*.pdf' | wc -l)" -ge "$1" ] && [ -z "$(lpstat -o 2>/dev/null)" ]
+}
+
+pdf_pages() {
+    wait_for 60 pdf_count_is "$1" || fail_run "the queue did not write $1 PDF files"
+    local file
+    for file in $(ls -tr "$cups_out"/*.pdf); do
+        pdfinfo "$file" | awk '/^Pages:/ { print $2 }'
+    done | paste -sd,
 }
 
 finish() {
