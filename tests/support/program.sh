@@ -15,7 +15,8 @@
 #   menu N LETTER            opens the N-th menu of the menu bar (File is 0) with the mouse and
 #                            picks its item by its access letter
 #   box_text                 the text of the focused box, copied with Ctrl+A, Ctrl+C
-#   shot NAME                keeps a screenshot of the whole screen as $logs/NAME.xwd
+#   shot NAME                keeps a screenshot of the whole screen as $logs/NAME.xwd, and one
+#                            of each dialog as $logs/NAME-windowID.xwd
 #   close_program            File > Exit; waits for the process to end with status 0
 #   query SQL                runs SQL on $work/qel_221.dat
 #   expect_eq WHAT ACTUAL EXPECTED   counts a check; finish prints the tally and sets the status
@@ -211,6 +212,11 @@ box_text() {
 
 shot() {
     xwd -root -silent -out "$logs/$1.xwd"
+    # A dialog over the main window shows black on the root's picture; each gets its own.
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        [ "$id" = "$window" ] || xwd -id "$id" -silent -out "$logs/$1-window$id.xwd" 2>/dev/null || true
+    done
 }
 
 program_ended() {
