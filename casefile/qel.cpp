@@ -78,6 +78,8 @@ Qel::Qel(const QString &programFolder, QWidget *parent)
 
 Qel::~Qel()
 {
+    // The client area activates other windows as its pages go; by then this is no Qel any more.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     // The pages' data controls hold queries on the store's connection: they go first.
     for (QPointer<CasePage> &page : m_pages)
         delete page.data();

@@ -39,7 +39,7 @@ keys Return
 wait_sized 359 85
 type_text "OPEN SESAME"; keys Return
 wait_for 20 only_main_window || fail_run "the prompt or the splash did not go"
-xdotool windowactivate --sync "$window"
+activate "$window" || fail_run "the main window could not be activated"
 shot 04-right-password
 expect_eq "the first case after the right password" "$(box_text)" "Lee"
 close_program

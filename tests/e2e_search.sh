@@ -58,7 +58,7 @@ wait_window "Varrow"
 shot 03-record-not-found
 dismiss "Varrow"
 expect_eq "the dialog stays after a miss" "$(sized_window 389 182 && echo "$dialog")" "$search"
-xdotool windowactivate --sync "$search"
+activate "$search" || fail_run "the search could not be activated"
 keys alt+c
 wait_for 10 search_closed || fail_run "Cancel did not close the search"
 

@@ -9,13 +9,14 @@
 #   wait_sized W H           the same for a visible window of the program W x H pixels in size
 #                            (the program's dialogs without a caption)
 #   dismiss NAME             presses Enter on the message box NAME until it goes
-#   wait_other               waits for a visible window of the program besides the main window
-#                            and the splash (Qt's own dialogs), activates it, sets $dialog
+#   wait_other [ID]          waits for a visible window of the program besides the main window
+#                            (and ID), activates it and sets $dialog: Qt's own dialogs
 #   keys KEY...  type_text TEXT  press keys / type into the focused window
 #   menu N LETTER            opens the N-th menu of the menu bar (File is 0) with the mouse and
 #                            picks its item by its access letter
 #   box_text                 the text of the focused box, copied with Ctrl+A, Ctrl+C
-#   shot NAME                keeps a screenshot of the whole screen as $logs/NAME.xwd
+#   shot NAME                keeps a screenshot of the whole screen as $logs/NAME.xwd, and one
+#                            of each dialog as $logs/NAME-windowID.xwd
 #   close_program            File > Exit; waits for the process to end with status 0
 #   query SQL                runs SQL on $work/qel_221.dat
 #   expect_eq WHAT ACTUAL EXPECTED   counts a check; finish prints the tally and sets the status
@@ -80,6 +81,11 @@ launch() {
     app=$!
 }
 
+# The window manager may still be setting itself up when the first window comes.
+activate() {
+    wait_for 10 xdotool windowactivate --sync "$1"
+}
+
 visible_windows() {
     xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l
 }
@@ -97,7 +103,7 @@ wait_started() {
     wait_for 20 main_window_shown || fail_run "the main window did not appear"
     # The splash goes 4 s after it came; start-up ran 500 ms after the main window showed.
     wait_for 20 only_main_window || fail_run "the splash did not go"
-    xdotool windowactivate --sync "$window"
+    activate "$window" || fail_run "the main window could not be activated"
 }
 
 named_window() {
@@ -107,7 +113,7 @@ named_window() {
 
 wait_window() {
     wait_for 20 named_window "$1" || fail_run "no window \"$1\" appeared"
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    activate "$dialog" || true
 }
 
 sized_window() {
@@ -123,13 +129,13 @@ sized_window() {
 
 wait_sized() {
     wait_for 20 sized_window "$1" "$2" || fail_run "no window of $1 x $2 appeared"
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    activate "$dialog" || true
 }
 
 other_window() {
     local id
     for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-        [ "$id" != "$window" ] || continue
+        [ "$id" != "$window" ] && [ "$id" != "${1-}" ] || continue
         dialog=$id
         return 0
     done
@@ -137,8 +143,8 @@ other_window() {
 }
 
 wait_other() {
-    wait_for 20 other_window || fail_run "no dialog appeared"
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    wait_for 20 other_window "${1-}" || fail_run "no dialog appeared"
+    activate "$dialog" || true
 }
 
 window_gone() {
@@ -149,7 +155,7 @@ dismiss() {
     local try
     for try in 1 2 3 4 5; do
         named_window "$1" || return 0
-        xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+        activate "$dialog" || true
         keys Return
         wait_for 1 window_gone "$1" && return 0
     done
@@ -175,7 +181,7 @@ popup_opened() {
 menu() {
     local before
     before=$(popup_count)
-    xdotool windowactivate --sync "$window"
+    activate "$window" || fail_run "the main window could not be activated"
     xdotool mousemove --window "$window" 15 10 click 1
     wait_for 10 popup_opened "$before" || fail_run "the menu did not open"
     local step
@@ -203,6 +209,11 @@ box_text() {
 
 shot() {
     xwd -root -silent -out "$logs/$1.xwd"
+    # A dialog over the main window shows black on the root's picture; each gets its own.
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        [ "$id" = "$window" ] || xwd -id "$id" -silent -out "$logs/$1-window$id.xwd" 2>/dev/null || true
+    done
 }
 
 program_ended() {
@@ -210,7 +221,7 @@ program_ended() {
 }
 
 close_program() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    activate "$window" || true
     keys alt+f x
     wait_for 20 program_ended || fail_run "the program did not end"
     local status=0

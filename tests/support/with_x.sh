@@ -29,7 +29,8 @@ export QT_QPA_PLATFORM=xcb
 openbox >"$logs/openbox.log" 2>&1 &
 openbox_pid=$!
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    # Openbox names what it supports after it announces itself; the runs need activation.
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW' && break
     sleep 0.05
 done
 
