@@ -58,7 +58,9 @@ void Page3::LoadPhotograph()
         ui.Image1->clear();
         return;
     }
-    const QImage picture = ReadPictureFile(path);
+    const QString store = qel.store().path();
+    const QImage picture = ReadPictureFile(
+        path, {store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm")});
     if (picture.isNull()) {
         ui.Image1->clear();
         MsgBox(InvalidPictureText, MsgBoxStyle::Critical);

@@ -18,10 +18,30 @@ bool FitsAllocationLimit(QSize size)
     return limit == 0 || qint64(size.width()) * size.height() * BytesPerPixel <= limit;
 }
 
+bool SameFile(const struct stat &file, const QString &path)
+{
+    struct stat other {};
+    return ::stat(QFile::encodeName(path).constData(), &other) == 0 &&
+           other.st_dev == file.st_dev && other.st_ino == file.st_ino;
+}
+
+bool NamesOneOf(const QString &path, const QStringList &files)
+{
+    struct stat named {};
+    if (::stat(QFile::encodeName(path).constData(), &named) != 0)
+        return false;
+    for (const QString &file : files)
+        if (SameFile(named, file))
+            return true;
+    return false;
+}
+
 } // namespace
 
-QImage ReadPictureFile(const QString &path)
+QImage ReadPictureFile(const QString &path, const QStringList &neverOpen)
 {
+    if (NamesOneOf(path, neverOpen))
+        return {};
     // O_NONBLOCK: should the path name a FIFO after all, opening it does not wait for a writer.
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

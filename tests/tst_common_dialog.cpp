@@ -1,4 +1,5 @@
 #include "common_dialog.h"
+#include "lock_probe.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <functional>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -63,21 +63,6 @@ QStringList Listed(QFileDialog &dialog)
             names << index.data().toString();
     }
     return names;
-}
-
-// Whether this process holds a POSIX lock on the file, as another process sees it.
-bool LockHeld(int fd)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        struct flock probe {};
-        probe.l_type = F_WRLCK;
-        probe.l_whence = SEEK_SET;
-        _exit(fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
@@ -172,7 +157,7 @@ void TestCommonDialog::listingKeepsTheLocksOnTheFiles()
     lock.l_type = F_RDLCK;
     lock.l_whence = SEEK_SET;
     QCOMPARE(fcntl(fd, F_SETLK, &lock), 0);
-    QVERIFY(LockHeld(fd));
+    QVERIFY(LockHeld(path));
 
     CommonDialog common;
     common.Filter = QStringLiteral("All Files (*.*)|*.*");
@@ -185,7 +170,7 @@ void TestCommonDialog::listingKeepsTheLocksOnTheFiles()
         QCOMPARE(Listed(dialog), QStringList{"qel_221.dat"});
     });
     QVERIFY(!common.ShowOpen(nullptr));
-    QVERIFY(LockHeld(fd));
+    QVERIFY(LockHeld(path));
     close(fd);
 }
 

@@ -1,4 +1,5 @@
 #include "bound_tables.h"
+#include "lock_probe.h"
 #include "page3.h"
 #include "program.h"
 #include "record_commands.h"
@@ -87,6 +88,8 @@ private slots:
     void pictureFilesShow_data();
     void pictureFilesShow();
     void storedFifoAtStartGivesTheMessage();
+    void caseFileIsNeverOpenedAsAPicture_data();
+    void caseFileIsNeverOpenedAsAPicture();
 };
 
 void TestPhotographFile::pathThatIsNoPictureFileGivesTheMessage_data()
@@ -176,6 +179,38 @@ void TestPhotographFile::storedFifoAtStartGivesTheMessage()
     QCOMPARE(program.qel.page3()->ui.lblPhoto->text(), fifo);
     QCOMPARE(program.messages.prompts(), QStringList{InvalidPicture});
     QVERIFY(!ShowsPicture(program.qel));
+}
+
+void TestPhotographFile::caseFileIsNeverOpenedAsAPicture_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("its shared memory") << "-shm";
+    QTest::newRow("its shared memory by another name") << "link";
+}
+
+// Closing any descriptor of a file drops the process's POSIX locks on it: a photograph path
+// naming one of the store's files must leave SQLite's locks in place. The shared memory file is
+// the one SQLite keeps a lock on for as long as the store is open.
+void TestPhotographFile::caseFileIsNeverOpenedAsAPicture()
+{
+    QFETCH(QString, suffix);
+
+    Program program;
+    QVERIFY(program.start());
+    program.qel.records().NewCase();
+    const QString store = program.folder.storePath();
+    const QString sharedMemory = store + "-shm";
+    QVERIFY(LockHeld(sharedMemory));
+    QString path = store + suffix;
+    if (suffix == "link") {
+        path = program.folder.file(QStringLiteral("face.bmp"));
+        QVERIFY(QFile::link(sharedMemory, path));
+    }
+
+    program.qel.page3()->ui.lblPhoto->setText(path);
+    QCOMPARE(program.messages.prompts(), QStringList{InvalidPicture});
+    QVERIFY(!ShowsPicture(program.qel));
+    QVERIFY(LockHeld(sharedMemory));
 }
 
 QTEST_MAIN(TestPhotographFile)
