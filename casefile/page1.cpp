@@ -10,7 +10,7 @@ const QString NamedCaption = QStringLiteral("Page 1 - Defendant Information - ")
 
 } // namespace
 
-Page1::Page1(Qel &qel) : CasePage(qel, 0, Caption)
+Page1::Page1(Qel &qel) : CasePage(qel, Index, Caption)
 {
     ui.setupUi(this);
     // The name follows typing and every fill alike, so it is hung on the boxes' own signal.

@@ -16,7 +16,7 @@ const QString InvalidPictureText =
 
 } // namespace
 
-Page3::Page3(Qel &qel) : CasePage(qel, 2, QStringLiteral("Page 3 - Defendant Appearance"))
+Page3::Page3(Qel &qel) : CasePage(qel, Index, QStringLiteral("Page 3 - Defendant Appearance"))
 {
     ui.setupUi(this);
     connect(ui.cmdPhoto, &QPushButton::clicked, this, &Page3::SetPhotograph);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "case_page.h"
+#include "case_schema.h"
 #include "data_control.h"
 #include "ui_page3.h"
 
 class Page3 : public CasePage {
     Q_OBJECT
 public:
+    static constexpr int Index = 2;
+
     explicit Page3(Qel &qel);
 
     // Lets the user choose the picture file; only its path becomes part of the case.
@@ -16,5 +19,5 @@ public:
     void ClearPhotograph();
 
     Ui::Page3 ui;
-    DataControl Data1{"Appearance"};
+    DataControl Data1{CaseTableName(AppearanceTable)};
 };

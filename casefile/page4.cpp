@@ -47,7 +47,7 @@ void KeepBoxesInTheBlanks(QLabel *label, std::initializer_list<QLineEdit *> boxe
 } // namespace
 
 Page4::Page4(Qel &qel)
-    : CasePage(qel, 3, QStringLiteral("Page 4 - Surety/Showcause & Case/Gang History"))
+    : CasePage(qel, Index, QStringLiteral("Page 4 - Surety/Showcause & Case/Gang History"))
 {
     ui.setupUi(this);
     KeepBoxesInTheBlanks(ui.Label1, {ui.txtCourt, ui.txtCounty, ui.txtState});

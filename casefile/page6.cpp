@@ -17,7 +17,7 @@ void WriteAmount(QLineEdit *box, double value)
 } // namespace
 
 Page6::Page6(Qel &qel)
-    : CasePage(qel, 5, QStringLiteral("Page 6 - Expenses & Income Report/Records"))
+    : CasePage(qel, Index, QStringLiteral("Page 6 - Expenses & Income Report/Records"))
 {
     ui.setupUi(this);
     // The sums follow typing and every fill alike, so they hang on the boxes' own signal.

@@ -82,7 +82,7 @@ void PrintInvoice(Qel &qel)
 
 void ConnectInvoice(Qel &qel)
 {
-    WhenPageExists(qel, 5, [&qel] {
+    WhenPageExists(qel, Page6::Index, [&qel] {
         QObject::connect(qel.page6()->ui.Command1, &QPushButton::clicked, &qel,
                          [&qel] { PrintInvoice(qel); });
     });
