@@ -67,8 +67,7 @@ void CommandState::RefreshCommandState()
         return;
 
     QelMenus &menus = m_qel.menus();
-    if (!m_qel.page3()->ui.lblPhoto->text().isEmpty())
-        m_qel.page3()->ui.cmdPrint->setEnabled(true);
+    m_qel.page3()->refreshPrintButton();
     // The invoice button follows Page6's own rule, so that it never lights up for an empty
     // amount between two of that page's ticks.
     m_qel.page6()->RefreshInvoiceButton();
@@ -135,7 +134,7 @@ void CommandState::EnterEmptyState(bool photoButtonToo)
     for (int number : RecordButtons)
         setButtonEnabled(number, false);
     if (photoButtonToo)
-        m_qel.page3()->ui.cmdPrint->setEnabled(false);
+        m_qel.page3()->switchOffPrintButton();
     for (QAction *item : RecordMenuItems())
         SetCommandEnabled(item, false);
 }

@@ -14,6 +14,7 @@ public:
 
     // Puts the defendant's name, as the three name boxes hold it, into the caption and on Page4.
     void UpdateDefendantName();
+    QString defendantName() const;
 
     Ui::Page1 ui;
     DataControl Data1{CaseTableName(DefendantTable)};

@@ -72,3 +72,14 @@ void Page3::ClearPhotograph()
     // The emptied path runs LoadPhotograph, which empties the frame.
     ui.lblPhoto->setText(QString());
 }
+
+void Page3::refreshPrintButton()
+{
+    if (!ui.lblPhoto->text().isEmpty())
+        ui.cmdPrint->setEnabled(true);
+}
+
+void Page3::switchOffPrintButton()
+{
+    ui.cmdPrint->setEnabled(false);
+}

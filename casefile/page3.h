@@ -17,6 +17,10 @@ public:
     // Shows the picture that lblPhoto names, or nothing.
     void LoadPhotograph();
     void ClearPhotograph();
+    // Print Photograph comes on while a photo path is shown; nothing but the empty state
+    // switches it off again.
+    void refreshPrintButton();
+    void switchOffPrintButton();
 
     Ui::Page3 ui;
     DataControl Data1{CaseTableName(AppearanceTable)};

@@ -12,6 +12,9 @@ public:
 
     explicit Page4(Qel &qel);
 
+    // The defendant's name from Page1, shown over the page.
+    void showDefendantName(const QString &name);
+
     Ui::Page4 ui;
     DataControl Data1{CaseTableName(SuretyTable)};
     DataControl Data2{CaseTableName(HistoryTable)};

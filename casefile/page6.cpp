@@ -82,6 +82,16 @@ void Page6::RefreshInvoiceButton()
     ui.Command1->setEnabled(!net.isEmpty() && net != QLatin1String("0"));
 }
 
+void Page6::showCaseNumber(const QString &number)
+{
+    ui.txtCase->setText(number);
+}
+
+void Page6::showPowerNumber(const QString &number)
+{
+    ui.txtPower->setText(number);
+}
+
 void Page6::sumShownCaseAfresh()
 {
     ui.txtTotalCost->clear();

@@ -21,6 +21,9 @@ public:
     // "Create Invoice" takes clicks only while there is an amount to bill: neither empty nor
     // "0". Every switch of the button goes through here.
     void RefreshInvoiceButton();
+    // The copies of Page4's case and power numbers.
+    void showCaseNumber(const QString &number);
+    void showPowerNumber(const QString &number);
 
     Ui::Page6 ui;
     DataControl Data1{CaseTableName(MoneyTable)};

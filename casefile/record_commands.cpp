@@ -69,9 +69,7 @@ bool RecordCommands::SaveCase()
 
 void RecordCommands::DeleteCase()
 {
-    const Page1 *page = m_qel.page1();
-    const QString name =
-        page->ui.txtFirst->text() + ' ' + page->ui.txtMI->text() + ' ' + page->ui.txtLast->text();
+    const QString name = m_qel.page1()->defendantName();
     m_qel.Status->setText(DeletingText.arg(name));
     CommandState &state = m_qel.state();
     state.SharedChoice = MsgBox(DeleteQuestion.arg(name), DeleteQuestionStyle, DeleteTitle);

@@ -120,7 +120,7 @@ void Bookmarks::AssignBookmark()
         MsgBox(BlankRecordText);
         return;
     }
-    ui.List1->addItem(first + ' ' + middle + ' ' + last);
+    ui.List1->addItem(qel.page1()->defendantName());
     ui.List2->addItem(last);
     setBookmarkCommandsEnabled(true);
 }
