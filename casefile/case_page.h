@@ -14,6 +14,9 @@ class QMdiSubWindow;
 class CasePage : public QWidget {
     Q_OBJECT
 public:
+    // Each page's class names its index, 0 for Page1 to 5 for Page6.
+    static constexpr int PageCount = 6;
+
     CasePage(Qel &qel, int index, const QString &caption);
 
     QMdiSubWindow *subWindow() const { return m_subWindow; }

@@ -5,23 +5,13 @@
 #include "page1.h"
 #include "page2.h"
 #include "page3.h"
+#include "page4.h"
 #include "page5.h"
 #include "page6.h"
 #include "qel.h"
 #include "toolbar.h"
 
 #include <QAction>
-
-namespace {
-
-constexpr int FirstPage = 0;
-constexpr int LastPage = 5;
-constexpr int PreviousPageButton = 10;
-constexpr int NextPageButton = 11;
-constexpr int PrintButton = 4;
-constexpr int SearchButton = 14;
-
-} // namespace
 
 void SetCommandEnabled(QAction *command, bool enabled)
 {
@@ -48,18 +38,18 @@ void CommandState::setButtonEnabled(int number, bool enabled)
 void CommandState::applyPageRules()
 {
     QelMenus &menus = m_qel.menus();
-    SetCommandEnabled(menus.mnuNextP, CurrentPage != LastPage);
-    setButtonEnabled(NextPageButton, CurrentPage != LastPage);
-    SetCommandEnabled(menus.mnuLastP, CurrentPage != FirstPage);
-    setButtonEnabled(PreviousPageButton, CurrentPage != FirstPage);
+    SetCommandEnabled(menus.mnuNextP, CurrentPage != Page6::Index);
+    setButtonEnabled(Toolbar::NextPageButton, CurrentPage != Page6::Index);
+    SetCommandEnabled(menus.mnuLastP, CurrentPage != Page1::Index);
+    setButtonEnabled(Toolbar::PreviousPageButton, CurrentPage != Page1::Index);
     if (NoRecords)
-        setButtonEnabled(NextPageButton, false);
+        setButtonEnabled(Toolbar::NextPageButton, false);
 }
 
 void CommandState::PageInFront(int index)
 {
     // The page the commands already stand on keeps them as the command that showed it left
-    // them (button 10 stays on after New until the next tick).
+    // them (the previous-page button stays on after New until the next tick).
     if (index == CurrentPage)
         return;
     CurrentPage = index;
@@ -70,45 +60,45 @@ void CommandState::RefreshCommandState()
 {
     applyPageRules();
     if (NoRecords) {
-        for (int index = FirstPage; index <= LastPage; ++index)
+        for (int index = Page1::Index; index <= Page6::Index; ++index)
             m_qel.page(index)->hidePage();
     }
     if (m_qel.cursor().count() <= 0)
         return;
 
     QelMenus &menus = m_qel.menus();
-    if (!m_qel.page3()->ui.lblPhoto->text().isEmpty())
-        m_qel.page3()->ui.cmdPrint->setEnabled(true);
+    m_qel.page3()->refreshPrintButton();
     // The invoice button follows Page6's own rule, so that it never lights up for an empty
     // amount between two of that page's ticks.
     m_qel.page6()->RefreshInvoiceButton();
     SetCommandEnabled(menus.mnuSearchDB, true);
-    setButtonEnabled(SearchButton, true);
-    setButtonEnabled(PrintButton, true);
+    setButtonEnabled(Toolbar::SearchButton, true);
+    setButtonEnabled(Toolbar::PrintButton, true);
     SetCommandEnabled(menus.mnuPrint, true);
 }
 
 // A turn past the first or the last page does nothing: a button still on until the poller's
-// next tick (button 10 right after New) must not leave the program without a page in front.
+// next tick (the previous-page button right after New) must not leave the program without a
+// page in front.
 void CommandState::NextPage()
 {
-    if (CurrentPage >= LastPage)
+    if (CurrentPage >= Page6::Index)
         return;
     ++CurrentPage;
     switch (CurrentPage) {
-    case 1:
-        setButtonEnabled(PreviousPageButton, true);
+    case Page2::Index:
+        setButtonEnabled(Toolbar::PreviousPageButton, true);
         SetCommandEnabled(m_qel.menus().mnuLastP, true);
         m_qel.page2()->showPage();
         break;
-    case 2:
-    case 3:
-    case 4:
+    case Page3::Index:
+    case Page4::Index:
+    case Page5::Index:
         m_qel.page(CurrentPage)->showPage();
         break;
-    case LastPage:
+    case Page6::Index:
         m_qel.page6()->showPage();
-        setButtonEnabled(NextPageButton, false);
+        setButtonEnabled(Toolbar::NextPageButton, false);
         SetCommandEnabled(m_qel.menus().mnuNextP, false);
         break;
     }
@@ -116,23 +106,23 @@ void CommandState::NextPage()
 
 void CommandState::PreviousPage()
 {
-    if (CurrentPage <= FirstPage)
+    if (CurrentPage <= Page1::Index)
         return;
     --CurrentPage;
     switch (CurrentPage) {
-    case FirstPage:
-        setButtonEnabled(PreviousPageButton, false);
+    case Page1::Index:
+        setButtonEnabled(Toolbar::PreviousPageButton, false);
         SetCommandEnabled(m_qel.menus().mnuLastP, false);
         m_qel.page1()->showPage();
         break;
-    case 1:
-    case 2:
-    case 3:
+    case Page2::Index:
+    case Page3::Index:
+    case Page4::Index:
         m_qel.page(CurrentPage)->showPage();
         break;
-    case 4:
+    case Page5::Index:
         m_qel.page5()->showPage();
-        setButtonEnabled(NextPageButton, true);
+        setButtonEnabled(Toolbar::NextPageButton, true);
         SetCommandEnabled(m_qel.menus().mnuNextP, true);
         break;
     }
@@ -144,7 +134,7 @@ void CommandState::EnterEmptyState(bool photoButtonToo)
     for (int number : RecordButtons)
         setButtonEnabled(number, false);
     if (photoButtonToo)
-        m_qel.page3()->ui.cmdPrint->setEnabled(false);
+        m_qel.page3()->switchOffPrintButton();
     for (QAction *item : RecordMenuItems())
         SetCommandEnabled(item, false);
 }
@@ -160,6 +150,6 @@ void CommandState::EnableRecordCommands()
           menus.mnuPTF, menus.mnuDeleteRecord, menus.mnuCut, menus.mnuCopy, menus.mnuPaste,
           menus.mnuSelectALl, menus.mnuDelete, menus.mnuDateTime})
         SetCommandEnabled(item, true);
-    for (int number = 1; number <= Toolbar::ButtonCount; ++number)
+    for (int number = Toolbar::NewCaseButton; number <= Toolbar::ButtonCount; ++number)
         setButtonEnabled(number, true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolbar.h"
+
 #include <QList>
 #include <QObject>
 #include <array>
@@ -17,14 +19,18 @@ class CommandState : public QObject {
     Q_OBJECT
 public:
     // The toolbar buttons that make sense only while a case exists.
-    static constexpr std::array<int, 11> RecordButtons{2, 3, 4, 6, 7, 8, 11, 13, 14, 15, 18};
+    static constexpr std::array<Toolbar::Button, 11> RecordButtons{
+        Toolbar::SaveButton,       Toolbar::DeleteButton,         Toolbar::PrintButton,
+        Toolbar::CutButton,        Toolbar::CopyButton,           Toolbar::PasteButton,
+        Toolbar::NextPageButton,   Toolbar::PreviousRecordButton, Toolbar::SearchButton,
+        Toolbar::NextRecordButton, Toolbar::BookmarksButton};
 
     explicit CommandState(Qel &qel);
 
     // The fourteen menu items that make sense only while a case exists.
     QList<QAction *> RecordMenuItems() const;
 
-    // 0 is Page1 in front ... 5 is Page6.
+    // The index of the page in front.
     int CurrentPage = 0;
     // True while the store holds no case (the empty state).
     bool NoRecords = false;

@@ -302,31 +302,31 @@ void QelMenus::CustomizeToolbar()
 QAction *QelMenus::toolbarTwin(int button) const
 {
     switch (button) {
-    case 1:
+    case Toolbar::NewCaseButton:
         return mnuNew;
-    case 2:
+    case Toolbar::SaveButton:
         return mnuSave;
-    case 3:
+    case Toolbar::DeleteButton:
         return mnuDeleteRecord;
-    case 4:
+    case Toolbar::PrintButton:
         return mnuPrint;
-    case 10:
+    case Toolbar::PreviousPageButton:
         return mnuLastP;
-    case 11:
+    case Toolbar::NextPageButton:
         return mnuNextP;
-    case 13:
+    case Toolbar::PreviousRecordButton:
         return mnuPrevR;
-    case 14:
+    case Toolbar::SearchButton:
         return mnuSearchDB;
-    case 15:
+    case Toolbar::NextRecordButton:
         return mnuNextR;
-    case 17:
+    case Toolbar::AddinsButton:
         return mnuAddins;
-    case 18:
+    case Toolbar::BookmarksButton:
         return mnuBookmarks;
-    case 19:
+    case Toolbar::PasswordButton:
         return mnuPasswords;
-    case 21:
+    case Toolbar::HelpButton:
         return mnuContents;
     default:
         return nullptr;
@@ -337,13 +337,13 @@ void QelMenus::Toolbar1ButtonClick(int button)
 {
     EditCommands &edit = m_qel.editCommands();
     switch (button) {
-    case 6:
+    case Toolbar::CutButton:
         edit.CutText();
         return;
-    case 7:
+    case Toolbar::CopyButton:
         edit.CopyText();
         return;
-    case 8:
+    case Toolbar::PasteButton:
         edit.PasteText();
         return;
     }

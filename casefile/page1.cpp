@@ -1,5 +1,6 @@
 #include "page1.h"
 
+#include "full_name.h"
 #include "page4.h"
 #include "qel.h"
 
@@ -10,7 +11,7 @@ const QString NamedCaption = QStringLiteral("Page 1 - Defendant Information - ")
 
 } // namespace
 
-Page1::Page1(Qel &qel) : CasePage(qel, 0, Caption)
+Page1::Page1(Qel &qel) : CasePage(qel, Index, Caption)
 {
     ui.setupUi(this);
     // The name follows typing and every fill alike, so it is hung on the boxes' own signal.
@@ -66,7 +67,12 @@ Page1::Page1(Qel &qel) : CasePage(qel, 0, Caption)
 
 void Page1::UpdateDefendantName()
 {
-    const QString name = ui.txtFirst->text() + ' ' + ui.txtMI->text() + ' ' + ui.txtLast->text();
+    const QString name = defendantName();
     setCaption(NamedCaption + name);
-    qel.page4()->ui.lblDefendant->setText(name);
+    qel.page4()->showDefendantName(name);
+}
+
+QString Page1::defendantName() const
+{
+    return FullName(ui.txtFirst->text(), ui.txtMI->text(), ui.txtLast->text());
 }

@@ -1,6 +1,6 @@
 #include "page2.h"
 
-Page2::Page2(Qel &qel) : CasePage(qel, 1, QStringLiteral("Page 2 - Co Signer Information"))
+Page2::Page2(Qel &qel) : CasePage(qel, Index, QStringLiteral("Page 2 - Co Signer Information"))
 {
     ui.setupUi(this);
 

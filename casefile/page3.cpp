@@ -16,7 +16,7 @@ const QString InvalidPictureText =
 
 } // namespace
 
-Page3::Page3(Qel &qel) : CasePage(qel, 2, QStringLiteral("Page 3 - Defendant Appearance"))
+Page3::Page3(Qel &qel) : CasePage(qel, Index, QStringLiteral("Page 3 - Defendant Appearance"))
 {
     ui.setupUi(this);
     connect(ui.cmdPhoto, &QPushButton::clicked, this, &Page3::SetPhotograph);
@@ -73,4 +73,15 @@ void Page3::ClearPhotograph()
 {
     // The emptied path runs LoadPhotograph, which empties the frame.
     ui.lblPhoto->setText(QString());
+}
+
+void Page3::refreshPrintButton()
+{
+    if (!ui.lblPhoto->text().isEmpty())
+        ui.cmdPrint->setEnabled(true);
+}
+
+void Page3::switchOffPrintButton()
+{
+    ui.cmdPrint->setEnabled(false);
 }

@@ -47,7 +47,7 @@ void KeepBoxesInTheBlanks(QLabel *label, std::initializer_list<QLineEdit *> boxe
 } // namespace
 
 Page4::Page4(Qel &qel)
-    : CasePage(qel, 3, QStringLiteral("Page 4 - Surety/Showcause & Case/Gang History"))
+    : CasePage(qel, Index, QStringLiteral("Page 4 - Surety/Showcause & Case/Gang History"))
 {
     ui.setupUi(this);
     KeepBoxesInTheBlanks(ui.Label1, {ui.txtCourt, ui.txtCounty, ui.txtState});
@@ -56,9 +56,9 @@ Page4::Page4(Qel &qel)
     // The copies follow typing and every fill alike, so they hang on the boxes' own signal.
     connect(ui.txtState, &QLineEdit::textChanged, ui.lblState, &QLabel::setText);
     connect(ui.txtCaseNum, &QLineEdit::textChanged, this,
-            [this](const QString &text) { this->qel.page6()->ui.txtCase->setText(text); });
+            [this](const QString &text) { this->qel.page6()->showCaseNumber(text); });
     connect(ui.txtPower, &QLineEdit::textChanged, this,
-            [this](const QString &text) { this->qel.page6()->ui.txtPower->setText(text); });
+            [this](const QString &text) { this->qel.page6()->showPowerNumber(text); });
 
     Data1.bind(ui.txtCourt, "Court");
     Data1.bind(ui.txtCounty, "county");
@@ -84,4 +84,9 @@ Page4::Page4(Qel &qel)
 
     openDataControls({&Data1, &Data2, &Data3});
     placeInClientArea();
+}
+
+void Page4::showDefendantName(const QString &name)
+{
+    ui.lblDefendant->setText(name);
 }

@@ -2,7 +2,7 @@
 
 #include "multi_line_box.h"
 
-Page5::Page5(Qel &qel) : CasePage(qel, 4, QStringLiteral("Page 5 - Case Notes"))
+Page5::Page5(Qel &qel) : CasePage(qel, Index, QStringLiteral("Page 5 - Case Notes"))
 {
     ui.setupUi(this);
     MakeMultiLineBox(ui.Text1);

@@ -17,7 +17,7 @@ void WriteAmount(QLineEdit *box, double value)
 } // namespace
 
 Page6::Page6(Qel &qel)
-    : CasePage(qel, 5, QStringLiteral("Page 6 - Expenses & Income Report/Records"))
+    : CasePage(qel, Index, QStringLiteral("Page 6 - Expenses & Income Report/Records"))
 {
     ui.setupUi(this);
     // The sums follow typing and every fill alike, so they hang on the boxes' own signal.
@@ -80,6 +80,16 @@ void Page6::RefreshInvoiceButton()
 {
     const QString net = ui.txtNet->text();
     ui.Command1->setEnabled(!net.isEmpty() && net != QLatin1String("0"));
+}
+
+void Page6::showCaseNumber(const QString &number)
+{
+    ui.txtCase->setText(number);
+}
+
+void Page6::showPowerNumber(const QString &number)
+{
+    ui.txtPower->setText(number);
 }
 
 void Page6::sumShownCaseAfresh()

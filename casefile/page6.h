@@ -1,6 +1,7 @@
 #pragma once
 
 #include "case_page.h"
+#include "case_schema.h"
 #include "data_control.h"
 #include "ui_page6.h"
 
@@ -9,6 +10,8 @@
 class Page6 : public CasePage {
     Q_OBJECT
 public:
+    static constexpr int Index = 5;
+
     explicit Page6(Qel &qel);
 
     // Total Costs: the sum of the seven expense boxes.
@@ -18,11 +21,14 @@ public:
     // "Create Invoice" takes clicks only while there is an amount to bill: neither empty nor
     // "0". Every switch of the button goes through here.
     void RefreshInvoiceButton();
+    // The copies of Page4's case and power numbers.
+    void showCaseNumber(const QString &number);
+    void showPowerNumber(const QString &number);
 
     Ui::Page6 ui;
-    DataControl Data1{"Money"};
-    DataControl Data2{"Status"};
-    DataControl Data3{"Records"};
+    DataControl Data1{CaseTableName(MoneyTable)};
+    DataControl Data2{CaseTableName(StatusTable)};
+    DataControl Data3{RecordsTable().name};
     // Record Count, every 100 ms.
     QTimer Timer1;
     // The invoice button, every 20 ms.

@@ -55,8 +55,8 @@ QWidget *Strip(QWidget *parent, int height)
 Qel::Qel(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent), m_programFolder(programFolder),
       m_store(std::make_unique<CaseStore>(programFolder)),
-      m_cursor(
-          std::make_unique<CaseCursor>(*m_store, [this](int index) { return caseTable(index); }))
+      m_cursor(std::make_unique<CaseCursor>(*m_store,
+                                            [this](CaseTable table) { return caseTable(table); }))
 {
     UseProgramFont();
     setWindowTitle(Caption);
@@ -281,7 +281,7 @@ QSize Qel::clientAreaSize() const
 
 void Qel::subWindowActivated(QMdiSubWindow *window)
 {
-    for (int index = 0; index < 6; ++index)
+    for (int index = 0; index < CasePage::PageCount; ++index)
         if (m_pages[index] && m_pages[index]->subWindow() == window)
             m_state->PageInFront(index);
 }
@@ -301,52 +301,52 @@ void Qel::adoptPage(int index, CasePage *page)
     m_pages[index] = page;
 }
 
-template <class P> P *Qel::touch(int index)
+template <class P> P *Qel::touch()
 {
-    if (!m_pages[index])
+    if (!m_pages[P::Index])
         new P(*this);
-    return static_cast<P *>(m_pages[index].data());
+    return static_cast<P *>(m_pages[P::Index].data());
 }
 
 Page1 *Qel::page1()
 {
-    return touch<Page1>(0);
+    return touch<Page1>();
 }
 Page2 *Qel::page2()
 {
-    return touch<Page2>(1);
+    return touch<Page2>();
 }
 Page3 *Qel::page3()
 {
-    return touch<Page3>(2);
+    return touch<Page3>();
 }
 Page4 *Qel::page4()
 {
-    return touch<Page4>(3);
+    return touch<Page4>();
 }
 Page5 *Qel::page5()
 {
-    return touch<Page5>(4);
+    return touch<Page5>();
 }
 Page6 *Qel::page6()
 {
-    return touch<Page6>(5);
+    return touch<Page6>();
 }
 
 CasePage *Qel::page(int index)
 {
     switch (index) {
-    case 0:
+    case Page1::Index:
         return page1();
-    case 1:
+    case Page2::Index:
         return page2();
-    case 2:
+    case Page3::Index:
         return page3();
-    case 3:
+    case Page4::Index:
         return page4();
-    case 4:
+    case Page5::Index:
         return page5();
-    case 5:
+    case Page6::Index:
         return page6();
     default:
         return nullptr;
@@ -355,39 +355,38 @@ CasePage *Qel::page(int index)
 
 bool Qel::pageExists(int index) const
 {
-    return index >= 0 && index < 6 && m_pages[index];
+    return index >= 0 && index < CasePage::PageCount && m_pages[index];
 }
 
-DataControl *Qel::caseTable(int index)
+DataControl *Qel::caseTable(CaseTable table)
 {
-    switch (index) {
-    case 0:
+    switch (table) {
+    case DefendantTable:
         return &page1()->Data1;
-    case 1:
+    case EmployerTable:
         return &page1()->Data2;
-    case 2:
+    case MilitaryTable:
         return &page1()->Data3;
-    case 3:
+    case VehicleSpouseTable:
         return &page1()->Data4;
-    case 4:
+    case CoSignerTable:
         return &page2()->Data1;
-    case 5:
+    case CoSigner2Table:
         return &page2()->Data2;
-    case 6:
+    case AppearanceTable:
         return &page3()->Data1;
-    case 7:
+    case SuretyTable:
         return &page4()->Data1;
-    case 8:
+    case HistoryTable:
         return &page4()->Data2;
-    case 9:
+    case MoreNotesTable:
         return &page4()->Data3;
-    case 10:
+    case NotesTable:
         return &page5()->Data1;
-    case 11:
+    case MoneyTable:
         return &page6()->Data1;
-    case 12:
+    case StatusTable:
         return &page6()->Data2;
-    default:
-        return nullptr;
     }
+    return nullptr;
 }

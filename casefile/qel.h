@@ -2,6 +2,7 @@
 
 #include "bound_label.h"
 #include "case_cursor.h"
+#include "case_page.h"
 #include "case_store.h"
 #include "common_dialog.h"
 #include "single_instance.h"
@@ -11,7 +12,6 @@
 #include <QTimer>
 #include <memory>
 
-class CasePage;
 class CommandState;
 class DataControl;
 class EditCommands;
@@ -105,8 +105,8 @@ private:
     void subWindowActivated(QMdiSubWindow *window);
     // A closed tool window hands the front back to the page that was there.
     void bringBackThePageInFront();
-    DataControl *caseTable(int index);
-    template <class P> P *touch(int index);
+    DataControl *caseTable(CaseTable table);
+    template <class P> P *touch();
 
     QString m_programFolder;
     std::unique_ptr<SingleInstance> m_instance;
@@ -114,7 +114,7 @@ private:
     std::unique_ptr<CaseCursor> m_cursor;
     CommonDialog m_commonDialog;
     QMdiArea *m_mdiArea = nullptr;
-    QPointer<CasePage> m_pages[6];
+    QPointer<CasePage> m_pages[CasePage::PageCount];
     QelMenus *m_menus = nullptr;
     CommandState *m_state = nullptr;
     RecordCommands *m_records = nullptr;

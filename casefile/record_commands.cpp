@@ -22,7 +22,6 @@ const QString DeletingText = QStringLiteral("Deleting Record %1...");
 const QString DeleteQuestion = QStringLiteral("Delete Record '%1'?");
 const QString DeleteTitle = QStringLiteral("Delete");
 constexpr int DeleteQuestionStyle = MsgBoxStyle::YesNo + MsgBoxStyle::Question;
-constexpr int PreviousPageButton = 10;
 
 // The bar's value after each case table's step; fixed, not counted from the steps.
 constexpr std::array<int, 13> SaveProgress{10, 17, 24, 31, 41, 46, 58, 69, 72, 81, 91, 100, 100};
@@ -34,7 +33,7 @@ RecordCommands::RecordCommands(Qel &qel) : QObject(&qel), m_qel(qel) {}
 
 void RecordCommands::turnToFirstPage()
 {
-    m_qel.state().CurrentPage = 0;
+    m_qel.state().CurrentPage = Page1::Index;
     m_qel.page1()->showPage();
 }
 
@@ -62,7 +61,7 @@ bool RecordCommands::SaveCase()
     turnToFirstPage();
     m_qel.ProgressBar1->hide();
     SetCommandEnabled(m_qel.menus().mnuLastP, false);
-    SetCommandEnabled(m_qel.Toolbar1->button(PreviousPageButton), false);
+    SetCommandEnabled(m_qel.Toolbar1->button(Toolbar::PreviousPageButton), false);
     SetCommandEnabled(m_qel.menus().mnuDeleteRecord, true);
     m_qel.Status->setText(QString());
     return stored;
@@ -70,9 +69,7 @@ bool RecordCommands::SaveCase()
 
 void RecordCommands::DeleteCase()
 {
-    const Page1 *page = m_qel.page1();
-    const QString name =
-        page->ui.txtFirst->text() + ' ' + page->ui.txtMI->text() + ' ' + page->ui.txtLast->text();
+    const QString name = m_qel.page1()->defendantName();
     m_qel.Status->setText(DeletingText.arg(name));
     CommandState &state = m_qel.state();
     state.SharedChoice = MsgBox(DeleteQuestion.arg(name), DeleteQuestionStyle, DeleteTitle);
@@ -89,7 +86,7 @@ void RecordCommands::DeleteCase()
         NextCase();
         turnToFirstPage();
         SetCommandEnabled(m_qel.menus().mnuLastP, false);
-        SetCommandEnabled(m_qel.Toolbar1->button(PreviousPageButton), false);
+        SetCommandEnabled(m_qel.Toolbar1->button(Toolbar::PreviousPageButton), false);
         // Only a delete that was carried out can leave the store without a case; after No, a
         // new case pending in an empty store stays on the pages.
         if (m_qel.cursor().count() <= 0)

@@ -3,12 +3,35 @@
 #include <QList>
 #include <QToolBar>
 
-// Toolbar1: 21 numbered picture buttons; 5, 9, 12, 16 and 20 are separators. Every button keeps
-// its number whatever the user rearranges.
+// Toolbar1: 21 numbered picture buttons, five of them separators. Every button keeps its number
+// whatever the user rearranges.
 class Toolbar : public QToolBar {
     Q_OBJECT
 public:
-    static constexpr int ButtonCount = 21;
+    enum Button {
+        NewCaseButton = 1,
+        SaveButton,
+        DeleteButton,
+        PrintButton,
+        FileSeparator,
+        CutButton,
+        CopyButton,
+        PasteButton,
+        EditSeparator,
+        PreviousPageButton,
+        NextPageButton,
+        PageSeparator,
+        PreviousRecordButton,
+        SearchButton,
+        NextRecordButton,
+        RecordSeparator,
+        AddinsButton,
+        BookmarksButton,
+        PasswordButton,
+        ToolSeparator,
+        HelpButton,
+    };
+    static constexpr int ButtonCount = HelpButton;
 
     explicit Toolbar(QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "bookmarks.h"
 
 #include "case_cursor.h"
+#include "case_schema.h"
 #include "command_state.h"
 #include "list_focus.h"
 #include "menus.h"
@@ -119,7 +120,7 @@ void Bookmarks::AssignBookmark()
         MsgBox(BlankRecordText);
         return;
     }
-    ui.List1->addItem(first + ' ' + middle + ' ' + last);
+    ui.List1->addItem(qel.page1()->defendantName());
     ui.List2->addItem(last);
     setBookmarkCommandsEnabled(true);
 }
@@ -146,10 +147,10 @@ void Bookmarks::GoToBookmark()
     // is read straight from the file and the cursor put on the match once.
     const int place = qel.page1()->ui.txtLast->text().toUpper() == key
                           ? 0
-                          : cursor.firstCaseWhereUpper(0, QStringLiteral("Last"), key);
+                          : cursor.firstCaseWhereUpper(DefendantTable, QStringLiteral("Last"), key);
     if (place >= 0) {
         cursor.moveToCase(place);
-        qel.state().CurrentPage = 0;
+        qel.state().CurrentPage = Page1::Index;
         qel.page1()->showPage();
         return;
     }

@@ -12,7 +12,7 @@ namespace {
 
 bool IsCasePage(Qel &qel, const QMdiSubWindow *window)
 {
-    for (int index = 0; index < 6; ++index)
+    for (int index = 0; index < CasePage::PageCount; ++index)
         if (qel.pageExists(index) && qel.page(index)->subWindow() == window)
             return true;
     return false;

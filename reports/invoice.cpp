@@ -31,9 +31,8 @@ QString BillAmount(const Ui::Page6 &p)
 
 QStringList InvoicePrintout(Qel &qel)
 {
-    const Ui::Page1 &d = qel.page1()->ui;
     const Ui::Page6 &p = qel.page6()->ui;
-    const QString defendant = d.txtFirst->text() + ' ' + d.txtMI->text() + ' ' + d.txtLast->text();
+    const QString defendant = qel.page1()->defendantName();
     return {
         QStringLiteral(" Ostrel"),
         QStringLiteral(" Varrow 2.21 Professional"),
@@ -82,7 +81,7 @@ void PrintInvoice(Qel &qel)
 
 void ConnectInvoice(Qel &qel)
 {
-    WhenPageExists(qel, 5, [&qel] {
+    WhenPageExists(qel, Page6::Index, [&qel] {
         QObject::connect(qel.page6()->ui.Command1, &QPushButton::clicked, &qel,
                          [&qel] { PrintInvoice(qel); });
     });

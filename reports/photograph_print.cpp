@@ -85,7 +85,7 @@ void PrintPhotograph(Qel &qel)
 
 void ConnectPhotographPrint(Qel &qel)
 {
-    WhenPageExists(qel, 2, [&qel] {
+    WhenPageExists(qel, Page3::Index, [&qel] {
         QObject::connect(qel.page3()->ui.cmdPrint, &QPushButton::clicked, &qel,
                          [&qel] { PrintPhotograph(qel); });
     });

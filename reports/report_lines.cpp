@@ -1,5 +1,6 @@
 #include "report_lines.h"
 
+#include "full_name.h"
 #include "page1.h"
 #include "page2.h"
 #include "page3.h"
@@ -32,26 +33,22 @@ QString Joined(const QString &first, const QString &between, const QString &seco
     return first + between + second;
 }
 
-QString Name(const QString &first, const QString &middle, const QString &last)
-{
-    return first + ' ' + middle + ' ' + last;
-}
-
 QStringList DefendantInformation(const Ui::Page1 &p)
 {
-    return {Wide("Defendant's Name", Name(p.txtFirst->text(), p.txtMI->text(), p.txtLast->text())),
-            Wide("Birthdate", p.txtDOB->text()),
-            Wide("Social Security #", p.txtSocial->text()),
-            Wide("Address", p.txtAddress->text()),
-            Wide("City, State", Joined(p.txtCity->text(), ", ", p.txtState->text())),
-            Wide("Zip Code", p.txtZip->text()),
-            Wide("Phone Number", p.txtPhone->text()),
-            QString(),
-            Wide("Occupation", p.txtJob->text()),
-            Wide("Employer's Name", p.txtEmName->text()),
-            Wide("Employer's Address", p.txtEmAddress->text()),
-            Wide("Employer's Phone", p.txtEmPhone->text()),
-            QString()};
+    return {
+        Wide("Defendant's Name", FullName(p.txtFirst->text(), p.txtMI->text(), p.txtLast->text())),
+        Wide("Birthdate", p.txtDOB->text()),
+        Wide("Social Security #", p.txtSocial->text()),
+        Wide("Address", p.txtAddress->text()),
+        Wide("City, State", Joined(p.txtCity->text(), ", ", p.txtState->text())),
+        Wide("Zip Code", p.txtZip->text()),
+        Wide("Phone Number", p.txtPhone->text()),
+        QString(),
+        Wide("Occupation", p.txtJob->text()),
+        Wide("Employer's Name", p.txtEmName->text()),
+        Wide("Employer's Address", p.txtEmAddress->text()),
+        Wide("Employer's Phone", p.txtEmPhone->text()),
+        QString()};
 }
 
 QStringList MilitaryVehicleSpouse(const Ui::Page1 &p)
@@ -86,35 +83,35 @@ QStringList MilitaryVehicleSpouse(const Ui::Page1 &p)
 
 QStringList CoSignerInformation(const Ui::Page2 &p)
 {
-    return {
-        CoSigner("Co-Signer's Name", Name(p.txtFirst->text(), p.txtMI->text(), p.txtLast->text())),
-        CoSigner("Date Of Birth", p.txtDOB->text()),
-        CoSigner("Social Security #", p.txtSS->text()),
-        CoSigner("Address", p.txtAddress->text()),
-        CoSigner("City, State", Joined(p.txtCity->text(), ", ", p.txtState->text())),
-        CoSigner("Zip Code", p.txtZip->text()),
-        CoSigner("Phone Number", p.txtPhone->text()),
-        CoSigner("Own/Rent Home?", p.txtOwnRent->text()),
-        CoSigner("How Long?", p.txtHowLong->text()),
-        QString(),
-        Rule(63),
-        QString(),
-        CoSigner("Occupation", p.txtJob->text()),
-        CoSigner("Employer's Name", p.txtEmName->text()),
-        CoSigner("Employer's Address", p.txtEmAddress->text()),
-        CoSigner("Employer's Phone #", p.txtEmPhone->text()),
-        QString(),
-        CoSigner("Vehicle(s) Year", p.txtVeYear->text()),
-        CoSigner("Vehicle Make", p.txtVeMake->text()),
-        CoSigner("Vehicle Model", p.txtVeModel->text()),
-        CoSigner("Vehicl Color", p.txtVeColor->text()),
-        CoSigner("License Plate, State",
-                 Joined(p.txtVeLicense->text(), ", ", p.txtVeState->text())),
-        CoSigner("Clear Title?", p.txtClear->text()),
-        QString(),
-        CoSigner("Bank Name", p.txtBank->text()),
-        CoSigner("Account Number", p.txtAccount->text()),
-        QString()};
+    return {CoSigner("Co-Signer's Name",
+                     FullName(p.txtFirst->text(), p.txtMI->text(), p.txtLast->text())),
+            CoSigner("Date Of Birth", p.txtDOB->text()),
+            CoSigner("Social Security #", p.txtSS->text()),
+            CoSigner("Address", p.txtAddress->text()),
+            CoSigner("City, State", Joined(p.txtCity->text(), ", ", p.txtState->text())),
+            CoSigner("Zip Code", p.txtZip->text()),
+            CoSigner("Phone Number", p.txtPhone->text()),
+            CoSigner("Own/Rent Home?", p.txtOwnRent->text()),
+            CoSigner("How Long?", p.txtHowLong->text()),
+            QString(),
+            Rule(63),
+            QString(),
+            CoSigner("Occupation", p.txtJob->text()),
+            CoSigner("Employer's Name", p.txtEmName->text()),
+            CoSigner("Employer's Address", p.txtEmAddress->text()),
+            CoSigner("Employer's Phone #", p.txtEmPhone->text()),
+            QString(),
+            CoSigner("Vehicle(s) Year", p.txtVeYear->text()),
+            CoSigner("Vehicle Make", p.txtVeMake->text()),
+            CoSigner("Vehicle Model", p.txtVeModel->text()),
+            CoSigner("Vehicl Color", p.txtVeColor->text()),
+            CoSigner("License Plate, State",
+                     Joined(p.txtVeLicense->text(), ", ", p.txtVeState->text())),
+            CoSigner("Clear Title?", p.txtClear->text()),
+            QString(),
+            CoSigner("Bank Name", p.txtBank->text()),
+            CoSigner("Account Number", p.txtAccount->text()),
+            QString()};
 }
 
 QStringList SuretyShowcause(const Ui::Page4 &p)

@@ -1,6 +1,7 @@
 #include "search_db.h"
 
 #include "case_cursor.h"
+#include "case_schema.h"
 #include "dialog_buttons.h"
 #include "fixed_dialog.h"
 #include "menus.h"
@@ -19,13 +20,9 @@ const QString NotFoundMessage = QStringLiteral("Record not found");
 
 // The column that each option's page box shows, in option order.
 struct SearchField {
-    int table;
+    CaseTable table;
     QString field;
 };
-
-constexpr int DefendantTable = 0;
-constexpr int CoSignerTable = 4;
-constexpr int SuretyTable = 7;
 
 const std::array<SearchField, 8> SearchFields{{{DefendantTable, "Last"},
                                                {DefendantTable, "DOB"},

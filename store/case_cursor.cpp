@@ -41,14 +41,14 @@ CaseCursor::CaseCursor(CaseStore &store, TableSource tables)
 {
 }
 
-DataControl *CaseCursor::table(int index)
+DataControl *CaseCursor::table(CaseTable table)
 {
-    return m_tables(index);
+    return m_tables(table);
 }
 
 DataControl *CaseCursor::defendant()
 {
-    return table(0);
+    return table(DefendantTable);
 }
 
 int CaseCursor::count()
@@ -60,7 +60,7 @@ int CaseCursor::count()
 bool CaseCursor::pendingCaseChanged()
 {
     for (int index = 0; index < CaseTableCount; ++index) {
-        DataControl *control = table(index);
+        DataControl *control = table(CaseTable(index));
         if (control && control->position() == DataControl::Position::Pending &&
             control->hasChanges())
             return true;
@@ -84,18 +84,18 @@ void CaseCursor::moveToCase(int place)
 {
     StoreTransaction transaction(m_store);
     for (int index = 0; index < CaseTableCount; ++index)
-        if (DataControl *control = table(index))
+        if (DataControl *control = table(CaseTable(index)))
             control->moveToPlace(place);
 }
 
-int CaseCursor::firstCaseWhereUpper(int table, const QString &field, const QString &upper)
+int CaseCursor::firstCaseWhereUpper(CaseTable table, const QString &field, const QString &upper)
 {
     const QVariant handle = m_store.database().driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return -1;
     sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
     const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT ?")
-                               .arg(QuotedName(field), QuotedName(CaseTables()[table].name))
+                               .arg(QuotedName(field), QuotedName(CaseTableName(table)))
                                .toUtf8();
     sqlite3_stmt *prepared = nullptr;
     const int result = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr);
@@ -116,7 +116,7 @@ bool CaseCursor::walk(Step step, const AfterStep &afterStep)
     // One transaction for the walk, so that a crash never leaves the tables unequal.
     m_store.beginWrite();
     for (int index = 0; index < CaseTableCount; ++index) {
-        if (DataControl *control = table(index)) {
+        if (DataControl *control = table(CaseTable(index))) {
             switch (step) {
             case Step::First:
                 control->first();
@@ -142,7 +142,7 @@ bool CaseCursor::walk(Step step, const AfterStep &afterStep)
             }
         }
         if (afterStep)
-            afterStep(index);
+            afterStep(CaseTable(index));
     }
     const bool writtenSoFar = m_store.writable();
     return m_store.endWrite() && writtenSoFar;

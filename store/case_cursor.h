@@ -1,5 +1,7 @@
 #pragma once
 
+#include "case_schema.h"
+
 #include <QString>
 #include <functional>
 
@@ -12,10 +14,10 @@ class CaseCursor {
 public:
     enum class Step { First, Last, Next, Previous, Add, Commit, Delete };
 
-    // Gives the data control of case table 0 to 12, loading its page (hidden) first when needed.
-    using TableSource = std::function<DataControl *(int table)>;
+    // Gives the data control of a case table, loading its page (hidden) first when needed.
+    using TableSource = std::function<DataControl *(CaseTable table)>;
     // Runs after each table's step, e.g. to move a progress bar.
-    using AfterStep = std::function<void(int table)>;
+    using AfterStep = std::function<void(CaseTable table)>;
 
     CaseCursor(CaseStore &store, TableSource tables);
 
@@ -28,7 +30,7 @@ public:
     // The place of the first case, up to the last case of Defendant, whose field of case table
     // `table`, upper-cased as QString::toUpper() does it, reads `upper`; -1 when none. Reads the
     // one column from the file, so the cursor should have left a changed case first.
-    int firstCaseWhereUpper(int table, const QString &field, const QString &upper);
+    int firstCaseWhereUpper(CaseTable table, const QString &field, const QString &upper);
 
     int count();
     // A new case is pending and a box of it was changed.
@@ -36,7 +38,7 @@ public:
     bool atEnd();
     bool atBeginning();
     DataControl *defendant();
-    DataControl *table(int index);
+    DataControl *table(CaseTable table);
 
 private:
     CaseStore &m_store;

@@ -45,6 +45,11 @@ const std::vector<TableDef> &CaseTables()
     return tables;
 }
 
+QString CaseTableName(CaseTable table)
+{
+    return CaseTables()[table].name;
+}
+
 const TableDef &RecordsTable()
 {
     static const TableDef table{"Records", texts({"TotalArrests"})};

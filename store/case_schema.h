@@ -17,8 +17,26 @@ struct TableDef {
 };
 
 // The thirteen tables of one case, in walking order: row n of each belongs to case n.
+enum CaseTable {
+    DefendantTable,
+    EmployerTable,
+    MilitaryTable,
+    VehicleSpouseTable,
+    CoSignerTable,
+    CoSigner2Table,
+    AppearanceTable,
+    SuretyTable,
+    HistoryTable,
+    MoreNotesTable,
+    NotesTable,
+    MoneyTable,
+    StatusTable,
+};
+constexpr int CaseTableCount = StatusTable + 1;
+
+// The case tables in walking order, each at its CaseTable.
 const std::vector<TableDef> &CaseTables();
-constexpr int CaseTableCount = 13;
+QString CaseTableName(CaseTable table);
 
 const TableDef &RecordsTable();
 const TableDef &SecurityTable();

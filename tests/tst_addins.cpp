@@ -177,7 +177,7 @@ void TestAddins::everyEntryPointOpensOneWindow()
         if (way == "menu")
             desk.qel.menus().mnuAddins->trigger();
         else if (way == "button")
-            desk.qel.Toolbar1->button(17)->trigger();
+            desk.qel.Toolbar1->button(Toolbar::AddinsButton)->trigger();
         else
             desk.qel.findChild<QAction *>(way)->trigger();
     }

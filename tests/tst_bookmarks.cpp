@@ -4,6 +4,8 @@
 #include "menus.h"
 #include "message_box.h"
 #include "page1.h"
+#include "page2.h"
+#include "page3.h"
 #include "program.h"
 #include "qel.h"
 #include "record_commands.h"
@@ -135,7 +137,7 @@ void TestBookmarks::everyEntryPointOpensOneWindow()
     Qel &qel = program.qel;
     QAction *open = command == "menu"    ? qel.menus().mnuBookmarks
                     : command == "popup" ? qel.menus().mnuBook1
-                                         : qel.Toolbar1->button(18);
+                                         : qel.Toolbar1->button(Toolbar::BookmarksButton);
 
     open->trigger();
     Bookmarks *window = OpenWindow(qel);
@@ -316,8 +318,8 @@ void TestBookmarks::goToBookmark()
     window->ui.Command3->click();
     QCOMPARE(qel.page1()->ui.txtFirst->text(), first);
     QCOMPARE(qel.page1()->ui.txtLast->text(), last);
-    QCOMPARE(qel.state().CurrentPage, 0);
-    QCOMPARE(FrontPage(qel), 0);
+    QCOMPARE(qel.state().CurrentPage, Page1::Index);
+    QCOMPARE(FrontPage(qel), Page1::Index);
     QTRY_VERIFY(InFront(qel, window));
     QVERIFY(program.messages.prompts().isEmpty());
     QCOMPARE(Items(window->ui.List1).size(), 1);
@@ -379,8 +381,8 @@ void TestBookmarks::goToWithNoCaseLeft()
     program.messages.queueAnswer(MsgBoxAnswer::No);
     window->ui.Command3->click();
     QCOMPARE(program.messages.prompts(), questions);
-    QCOMPARE(qel.state().CurrentPage, emptyKey ? 0 : 2);
-    QCOMPARE(FrontPage(qel), emptyKey ? 0 : 2);
+    QCOMPARE(qel.state().CurrentPage, emptyKey ? Page1::Index : Page3::Index);
+    QCOMPARE(FrontPage(qel), emptyKey ? Page1::Index : Page3::Index);
 }
 
 void TestBookmarks::goToWithoutMatch_data()
@@ -439,8 +441,8 @@ void TestBookmarks::goToWithoutMatch()
     // No case is current; the page in front stays.
     QVERIFY(qel.cursor().atEnd());
     QCOMPARE(qel.page1()->ui.txtLast->text(), "");
-    QCOMPARE(qel.state().CurrentPage, 1);
-    QCOMPARE(FrontPage(qel), 1);
+    QCOMPARE(qel.state().CurrentPage, Page2::Index);
+    QCOMPARE(FrontPage(qel), Page2::Index);
 
     qel.records().NextCase();
     QCOMPARE(qel.page1()->ui.txtLast->text(), "Ames");

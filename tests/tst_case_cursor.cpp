@@ -184,10 +184,10 @@ void TestCaseCursor::firstCaseWhereReadsTheColumnUpToTheLastDefendant()
     CaseStore store(folder.path());
     QVERIFY(store.open());
     BoundTables tables(store);
-    QCOMPARE(tables.cursor().firstCaseWhereUpper(4, "Last", "MOE"), 1);
-    QCOMPARE(tables.cursor().firstCaseWhereUpper(0, "Last", "3"), 2);
-    QCOMPARE(tables.cursor().firstCaseWhereUpper(0, "Last", "NOBODY"), -1);
-    QCOMPARE(tables.cursor().firstCaseWhereUpper(4, "Last", "4"), -1);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(CoSignerTable, "Last", "MOE"), 1);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(DefendantTable, "Last", "3"), 2);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(DefendantTable, "Last", "NOBODY"), -1);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(CoSignerTable, "Last", "4"), -1);
 }
 
 void TestCaseCursor::firstCaseWhereUpperCasesAsQString_data()
@@ -227,7 +227,7 @@ void TestCaseCursor::firstCaseWhereUpperCasesAsQString()
     CaseStore store(folder.path());
     QVERIFY(store.open());
     BoundTables tables(store);
-    QCOMPARE(tables.cursor().firstCaseWhereUpper(0, "Last", upper), place);
+    QCOMPARE(tables.cursor().firstCaseWhereUpper(DefendantTable, "Last", upper), place);
 }
 
 QTEST_MAIN(TestCaseCursor)

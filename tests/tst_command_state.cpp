@@ -2,7 +2,10 @@
 #include "command_state.h"
 #include "menus.h"
 #include "page1.h"
+#include "page2.h"
 #include "page3.h"
+#include "page4.h"
+#include "page5.h"
 #include "page6.h"
 #include "program.h"
 #include "qel.h"
@@ -12,13 +15,6 @@
 #include <QAction>
 #include <QImage>
 #include <QtTest>
-
-namespace {
-
-constexpr int PreviousPageButton = 10;
-constexpr int NextPageButton = 11;
-
-} // namespace
 
 class TestCommandState : public QObject {
     Q_OBJECT
@@ -41,13 +37,13 @@ void TestCommandState::startUpWithCasesLeavesTheRecordCommandsOn()
     QVERIFY(program.start());
     Qel &qel = program.qel;
     QVERIFY(!qel.state().NoRecords);
-    QCOMPARE(FrontPage(qel), 0);
+    QCOMPARE(FrontPage(qel), Page1::Index);
     QVERIFY(NextTick(qel));
     for (QAction *item : qel.state().RecordMenuItems())
         QVERIFY2(Enabled(item), qPrintable(item->text()));
     for (int number = 1; number <= Toolbar::ButtonCount; ++number)
-        QCOMPARE(Enabled(qel.Toolbar1->button(number)), number != PreviousPageButton);
-    QVERIFY(PageVisible(qel, 0));
+        QCOMPARE(Enabled(qel.Toolbar1->button(number)), number != Toolbar::PreviousPageButton);
+    QVERIFY(PageVisible(qel, Page1::Index));
 }
 
 void TestCommandState::startUpWithoutCasesEntersTheEmptyState()
@@ -63,7 +59,7 @@ void TestCommandState::startUpWithoutCasesEntersTheEmptyState()
     QTRY_VERIFY(AllPagesHidden(qel));
     QVERIFY(NextTick(qel));
     QVERIFY(AllPagesHidden(qel));
-    QVERIFY(!Enabled(qel.Toolbar1->button(NextPageButton)));
+    QVERIFY(!Enabled(qel.Toolbar1->button(Toolbar::NextPageButton)));
     QVERIFY(Enabled(qel.menus().mnuNextP));
     QVERIFY(!Enabled(qel.menus().mnuLastP));
     // Only the deletion of the last case switches the photograph off.
@@ -77,14 +73,14 @@ void TestCommandState::nextPageInTheEmptyStateShowsPage2UntilTheNextTick()
     Qel &qel = program.qel;
     QTRY_VERIFY(AllPagesHidden(qel));
     qel.state().NextPage();
-    QCOMPARE(qel.state().CurrentPage, 1);
-    QVERIFY(PageVisible(qel, 1));
+    QCOMPARE(qel.state().CurrentPage, Page2::Index);
+    QVERIFY(PageVisible(qel, Page2::Index));
     QVERIFY(Enabled(qel.menus().mnuLastP));
-    QVERIFY(Enabled(qel.Toolbar1->button(PreviousPageButton)));
+    QVERIFY(Enabled(qel.Toolbar1->button(Toolbar::PreviousPageButton)));
     QVERIFY(NextTick(qel));
     QVERIFY(AllPagesHidden(qel));
     QVERIFY(Enabled(qel.menus().mnuLastP));
-    QVERIFY(!Enabled(qel.Toolbar1->button(NextPageButton)));
+    QVERIFY(!Enabled(qel.Toolbar1->button(Toolbar::NextPageButton)));
 }
 
 void TestCommandState::pageTurning_data()
@@ -95,18 +91,18 @@ void TestCommandState::pageTurning_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("nextOn");
     QTest::addColumn<bool>("previousOn");
-    QTest::newRow("page 1 at start") << "" << 0 << true << false;
-    QTest::newRow("page 2") << "N" << 1 << true << true;
-    QTest::newRow("page 3") << "NN" << 2 << true << true;
-    QTest::newRow("page 4") << "NNN" << 3 << true << true;
-    QTest::newRow("page 5") << "NNNN" << 4 << true << true;
-    QTest::newRow("page 6") << "NNNNN" << 5 << false << true;
-    QTest::newRow("back to page 5") << "NNNNNP" << 4 << true << true;
-    QTest::newRow("back to page 4") << "NNNNNPP" << 3 << true << true;
-    QTest::newRow("back to page 3") << "NNNNNPPP" << 2 << true << true;
-    QTest::newRow("back to page 2") << "NNNNNPPPP" << 1 << true << true;
-    QTest::newRow("back to page 1") << "NNNNNPPPPP" << 0 << true << false;
-    QTest::newRow("forth and back") << "NPN" << 1 << true << true;
+    QTest::newRow("page 1 at start") << "" << Page1::Index << true << false;
+    QTest::newRow("page 2") << "N" << Page2::Index << true << true;
+    QTest::newRow("page 3") << "NN" << Page3::Index << true << true;
+    QTest::newRow("page 4") << "NNN" << Page4::Index << true << true;
+    QTest::newRow("page 5") << "NNNN" << Page5::Index << true << true;
+    QTest::newRow("page 6") << "NNNNN" << Page6::Index << false << true;
+    QTest::newRow("back to page 5") << "NNNNNP" << Page5::Index << true << true;
+    QTest::newRow("back to page 4") << "NNNNNPP" << Page4::Index << true << true;
+    QTest::newRow("back to page 3") << "NNNNNPPP" << Page3::Index << true << true;
+    QTest::newRow("back to page 2") << "NNNNNPPPP" << Page2::Index << true << true;
+    QTest::newRow("back to page 1") << "NNNNNPPPPP" << Page1::Index << true << false;
+    QTest::newRow("forth and back") << "NPN" << Page2::Index << true << true;
 }
 
 void TestCommandState::pageTurning()
@@ -135,9 +131,9 @@ void TestCommandState::pageTurning()
         QCOMPARE(qel.state().CurrentPage, page);
         QCOMPARE(FrontPage(qel), page);
         QCOMPARE(Enabled(qel.menus().mnuNextP), nextOn);
-        QCOMPARE(Enabled(qel.Toolbar1->button(NextPageButton)), nextOn);
+        QCOMPARE(Enabled(qel.Toolbar1->button(Toolbar::NextPageButton)), nextOn);
         QCOMPARE(Enabled(qel.menus().mnuLastP), previousOn);
-        QCOMPARE(Enabled(qel.Toolbar1->button(PreviousPageButton)), previousOn);
+        QCOMPARE(Enabled(qel.Toolbar1->button(Toolbar::PreviousPageButton)), previousOn);
     }
     // A page turned away from stays open behind the one in front.
     for (int index = 0; index <= furthest; ++index)
@@ -152,8 +148,8 @@ void TestCommandState::whileACaseExistsThePollerSwitchesSearchPrintAndInvoiceBac
     QVERIFY(program.start());
     Qel &qel = program.qel;
     QelMenus &menus = qel.menus();
-    QAction *printButton = qel.Toolbar1->button(4);
-    QAction *searchButton = qel.Toolbar1->button(14);
+    QAction *printButton = qel.Toolbar1->button(Toolbar::PrintButton);
+    QAction *searchButton = qel.Toolbar1->button(Toolbar::SearchButton);
     QPushButton *invoice = qel.page6()->ui.Command1;
     qel.page6()->ui.txtGross->setText("5");
     for (QAction *command : {menus.mnuSearchDB, menus.mnuPrint, printButton, searchButton,
@@ -218,7 +214,7 @@ void TestCommandState::aPendingCaseInAnEmptyStoreKeepsThePagesButNotSearchAndPri
     qel.menus().mnuSearchDB->setEnabled(false);
     qel.menus().mnuPrint->setEnabled(false);
     QVERIFY(NextTick(qel));
-    QVERIFY(PageVisible(qel, 0));
+    QVERIFY(PageVisible(qel, Page1::Index));
     // The pending case is not a case of the store yet.
     QVERIFY(!Enabled(qel.menus().mnuSearchDB));
     QVERIFY(!Enabled(qel.menus().mnuPrint));
@@ -234,14 +230,14 @@ void TestCommandState::previousPageRightAfterNewStaysOnPage1()
     qel.state().NextPage();
     qel.records().NewCase();
     // Until the poller's next tick the button is still on after New.
-    QAction *previousPage = qel.Toolbar1->button(PreviousPageButton);
+    QAction *previousPage = qel.Toolbar1->button(Toolbar::PreviousPageButton);
     QVERIFY(Enabled(previousPage));
     previousPage->trigger();
-    QCOMPARE(qel.state().CurrentPage, 0);
-    QCOMPARE(FrontPage(qel), 0);
+    QCOMPARE(qel.state().CurrentPage, Page1::Index);
+    QCOMPARE(FrontPage(qel), Page1::Index);
     qel.state().NextPage();
-    QCOMPARE(qel.state().CurrentPage, 1);
-    QCOMPARE(FrontPage(qel), 1);
+    QCOMPARE(qel.state().CurrentPage, Page2::Index);
+    QCOMPARE(FrontPage(qel), Page2::Index);
 }
 
 QTEST_MAIN(TestCommandState)

@@ -1,6 +1,7 @@
 #include "case_page.h"
 #include "edit_commands.h"
 #include "menus.h"
+#include "page1.h"
 #include "program.h"
 #include "qel.h"
 #include "time_text.h"
@@ -29,11 +30,11 @@ public:
         qel.cursor().walk(CaseCursor::Step::Add);
         qel.cursor().walk(CaseCursor::Step::Commit);
         qel.StartUp();
-        qel.page(0)->showPage();
-        line = new QLineEdit(qel.page(0));
-        plain = new QPlainTextEdit(qel.page(0));
+        qel.page(Page1::Index)->showPage();
+        line = new QLineEdit(qel.page(Page1::Index));
+        plain = new QPlainTextEdit(qel.page(Page1::Index));
         plain->setGeometry(0, 40, 200, 80);
-        check = new QCheckBox(QStringLiteral("check"), qel.page(0));
+        check = new QCheckBox(QStringLiteral("check"), qel.page(Page1::Index));
         check->move(0, 140);
         for (QWidget *box : {static_cast<QWidget *>(line), static_cast<QWidget *>(plain),
                              static_cast<QWidget *>(check)})
@@ -219,8 +220,9 @@ void TestEditCommands::pasteRoutes()
     else if (route == "page popup")
         desk.qel.menus().mnuPaste1->trigger();
     else
-        QTest::mouseClick(desk.qel.Toolbar1->widgetForAction(desk.qel.Toolbar1->button(8)),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            desk.qel.Toolbar1->widgetForAction(desk.qel.Toolbar1->button(Toolbar::PasteButton)),
+            Qt::LeftButton);
 
     QCOMPARE(Text(box), QStringLiteral("anewef"));
     QCOMPARE(Clipboard(), QStringLiteral("new"));
@@ -321,7 +323,7 @@ void TestEditCommands::noTextTarget()
     if (focus == "check box")
         desk.check->setFocus();
     else
-        desk.qel.page(0)->hidePage();
+        desk.qel.page(Page1::Index)->hidePage();
     SetClipboard(QStringLiteral("OLD"));
 
     Command(desk.qel, command)->trigger();

@@ -6,6 +6,7 @@
 #include "help_about.h"
 #include "help_viewer.h"
 #include "menus.h"
+#include "page1.h"
 #include "program.h"
 #include "qel.h"
 #include "toolbar.h"
@@ -69,7 +70,7 @@ struct BoxSeen {
 // A real click, through the window system, on the main window's "Add New Record" button.
 void ClickNewCaseButton(Qel &qel)
 {
-    QWidget *button = qel.Toolbar1->widgetForAction(qel.Toolbar1->button(1));
+    QWidget *button = qel.Toolbar1->widgetForAction(qel.Toolbar1->button(Toolbar::NewCaseButton));
     const QPoint centre = button->mapTo(&qel, button->rect().center());
     QTest::mouseClick(qel.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
 }
@@ -113,7 +114,7 @@ void TestHelpAbout::helpOpensAtContents()
     else if (entry == "F1")
         QTest::keyClick(&desk.qel, Qt::Key_F1);
     else
-        desk.qel.Toolbar1->button(21)->trigger();
+        desk.qel.Toolbar1->button(Toolbar::HelpButton)->trigger();
 
     QVERIFY(desk.viewer());
     QVERIFY(desk.viewer()->isVisible());
@@ -177,7 +178,7 @@ void TestHelpAbout::missingHelpFileIsReportedByTheViewerOnly()
              QStringLiteral("Cannot open the help file %1.")
                  .arg(QDir::toNativeSeparators(desk.folder.file(QStringLiteral("qel.hlp")))));
     ClickNewCaseButton(desk.qel);
-    QVERIFY(desk.qel.page(0)->subWindow()->isVisible());
+    QVERIFY(desk.qel.page(Page1::Index)->subWindow()->isVisible());
 }
 
 void TestHelpAbout::aboutBoxes_data()
@@ -254,7 +255,8 @@ void TestHelpAbout::aboutBoxes()
     QVERIFY(seen.closedByKey);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!desk.qel.findChild<QDialog *>(command == "mnuAbout" ? "AboutOST" : "AboutDrovan"));
-    QVERIFY(!desk.qel.pageExists(0) || !desk.qel.page(0)->subWindow()->isVisible());
+    QVERIFY(!desk.qel.pageExists(Page1::Index) ||
+            !desk.qel.page(Page1::Index)->subWindow()->isVisible());
 }
 
 void TestHelpAbout::f1InAToolWindowOpensTheHelp_data()

@@ -1,5 +1,7 @@
 #include "case_page.h"
 #include "menus.h"
+#include "page1.h"
+#include "page2.h"
 #include "program.h"
 #include "qel.h"
 #include "status_bar.h"
@@ -33,8 +35,8 @@ public:
         qel.StartUp();
         QApplication::setActiveWindow(&qel);
         if (withCase) {
-            qel.page(0)->showPage();
-            box = new QLineEdit(qel.page(0));
+            qel.page(Page1::Index)->showPage();
+            box = new QLineEdit(qel.page(Page1::Index));
             box->show();
             box->setFocus();
         }
@@ -380,8 +382,8 @@ void TestMenusToolbar::popupOpens()
     if (place == "background") {
         widget = qel.mdiArea()->viewport();
     } else if (place == "page") {
-        widget = qel.page(0);
-        at = QPoint(qel.page(0)->width() - 5, qel.page(0)->height() - 5);
+        widget = qel.page(Page1::Index);
+        at = QPoint(qel.page(Page1::Index)->width() - 5, qel.page(Page1::Index)->height() - 5);
     } else if (place == "status strip") {
         widget = qel.Picture2;
         at = QPoint(qel.Picture2->width() / 2, 2);
@@ -391,8 +393,8 @@ void TestMenusToolbar::popupOpens()
         widget = qel.Toolbar1;
         at = QPoint(qel.Toolbar1->width() - 2, 2);
     } else {
-        qel.Toolbar1->button(2)->setEnabled(place == "toolbar button");
-        widget = ButtonWidget(qel, 2);
+        qel.Toolbar1->button(Toolbar::SaveButton)->setEnabled(place == "toolbar button");
+        widget = ButtonWidget(qel, Toolbar::SaveButton);
     }
     QVERIFY(widget->isVisible());
     QVERIFY(!widget->childAt(at) || place.startsWith("toolbar") || place == "status bar");
@@ -473,10 +475,14 @@ void TestMenusToolbar::toolbarDispatch_data()
     const struct {
         int number;
         const char *twin;
-    } rows[] = {{1, "mnuNew"},      {2, "mnuSave"},    {3, "mnuDeleteRecord"}, {4, "mnuPrint"},
-                {10, "mnuLastP"},   {11, "mnuNextP"},  {13, "mnuPrevR"},       {14, "mnuSearchDB"},
-                {15, "mnuNextR"},   {17, "mnuAddins"}, {18, "mnuBookmarks"},   {19, "mnuPasswords"},
-                {21, "mnuContents"}};
+    } rows[] = {
+        {Toolbar::NewCaseButton, "mnuNew"},          {Toolbar::SaveButton, "mnuSave"},
+        {Toolbar::DeleteButton, "mnuDeleteRecord"},  {Toolbar::PrintButton, "mnuPrint"},
+        {Toolbar::PreviousPageButton, "mnuLastP"},   {Toolbar::NextPageButton, "mnuNextP"},
+        {Toolbar::PreviousRecordButton, "mnuPrevR"}, {Toolbar::SearchButton, "mnuSearchDB"},
+        {Toolbar::NextRecordButton, "mnuNextR"},     {Toolbar::AddinsButton, "mnuAddins"},
+        {Toolbar::BookmarksButton, "mnuBookmarks"},  {Toolbar::PasswordButton, "mnuPasswords"},
+        {Toolbar::HelpButton, "mnuContents"}};
     for (const auto &row : rows)
         QTest::addRow("%d", row.number) << row.number << row.twin;
 }
@@ -508,9 +514,11 @@ void TestMenusToolbar::toolbarRunsCommands_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("15 Move To Next Record") << 15 << "past the last case";
-    QTest::newRow("13 Move To Previous Record") << 13 << "before the first case";
-    QTest::newRow("11 Turn To Next Page") << 11 << "page 2 in front";
+    QTest::newRow("15 Move To Next Record")
+        << int(Toolbar::NextRecordButton) << "past the last case";
+    QTest::newRow("13 Move To Previous Record")
+        << int(Toolbar::PreviousRecordButton) << "before the first case";
+    QTest::newRow("11 Turn To Next Page") << int(Toolbar::NextPageButton) << "page 2 in front";
 }
 
 void TestMenusToolbar::toolbarRunsCommands()
@@ -528,7 +536,7 @@ void TestMenusToolbar::toolbarRunsCommands()
         seen = QStringLiteral("past the last case");
     else if (qel.cursor().atBeginning())
         seen = QStringLiteral("before the first case");
-    else if (qel.mdiArea()->activeSubWindow() == qel.page(1)->subWindow())
+    else if (qel.mdiArea()->activeSubWindow() == qel.page(Page2::Index)->subWindow())
         seen = QStringLiteral("page 2 in front");
     QTEST(seen, "expected");
 }
@@ -541,17 +549,17 @@ void TestMenusToolbar::toolbarEditButtons()
     desk.box->setText(QStringLiteral("abcdef"));
     desk.box->setSelection(1, 2);
 
-    QTest::mouseClick(ButtonWidget(desk.qel, 7), Qt::LeftButton);
+    QTest::mouseClick(ButtonWidget(desk.qel, Toolbar::CopyButton), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("bc"));
     QCOMPARE(desk.box->text(), QStringLiteral("abcdef"));
 
     desk.box->setSelection(3, 2);
-    QTest::mouseClick(ButtonWidget(desk.qel, 6), Qt::LeftButton);
+    QTest::mouseClick(ButtonWidget(desk.qel, Toolbar::CutButton), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("de"));
     QCOMPARE(desk.box->text(), QStringLiteral("abcf"));
 
     desk.box->setSelection(0, 1);
-    QTest::mouseClick(ButtonWidget(desk.qel, 8), Qt::LeftButton);
+    QTest::mouseClick(ButtonWidget(desk.qel, Toolbar::PasteButton), Qt::LeftButton);
     QCOMPARE(desk.box->text(), QStringLiteral("debcf"));
 }
 
@@ -578,10 +586,14 @@ void TestMenusToolbar::customizeKeepsNumbers()
         QTest::mouseClick(up, Qt::LeftButton);
     list->item(7)->setCheckState(Qt::Unchecked);
 
-    QCOMPARE(toolbar->order().mid(0, 9), QList<int>({8, 1, 2, 3, 4, 5, 6, 7, 9}));
-    QCOMPARE(toolbar->actions().first(), toolbar->button(8));
-    QVERIFY(!ButtonWidget(desk.qel, 7)->isVisible());
-    for (int separator : {5, 9, 12, 16, 20})
+    QCOMPARE(toolbar->order().mid(0, 9),
+             QList<int>({Toolbar::PasteButton, Toolbar::NewCaseButton, Toolbar::SaveButton,
+                         Toolbar::DeleteButton, Toolbar::PrintButton, Toolbar::FileSeparator,
+                         Toolbar::CutButton, Toolbar::CopyButton, Toolbar::EditSeparator}));
+    QCOMPARE(toolbar->actions().first(), toolbar->button(Toolbar::PasteButton));
+    QVERIFY(!ButtonWidget(desk.qel, Toolbar::CopyButton)->isVisible());
+    for (int separator : {Toolbar::FileSeparator, Toolbar::EditSeparator, Toolbar::PageSeparator,
+                          Toolbar::RecordSeparator, Toolbar::ToolSeparator})
         QVERIFY(!qobject_cast<QToolButton *>(ButtonWidget(desk.qel, separator)));
 
     desk.box->setText(QStringLiteral("abc"));
@@ -596,7 +608,7 @@ void TestMenusToolbar::customizeKeepsNumbers()
         }
         return left;
     };
-    QTRY_COMPARE(leftmost(), ButtonWidget(desk.qel, 8));
+    QTRY_COMPARE(leftmost(), ButtonWidget(desk.qel, Toolbar::PasteButton));
     QTest::mouseClick(leftmost(), Qt::LeftButton);
     QCOMPARE(desk.box->text(), QStringLiteral("aXc"));
 }

@@ -17,7 +17,7 @@ private slots:
 void TestPageCaptions::captionsAreNotCut_data()
 {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 6; ++page)
+    for (int page = 0; page < CasePage::PageCount; ++page)
         QTest::newRow(qPrintable(QStringLiteral("Page%1").arg(page + 1))) << page;
 }
 

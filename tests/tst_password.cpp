@@ -242,7 +242,7 @@ void TestPassword::noPasswordStartsWithoutAPrompt()
     QVERIFY(desk.start());
     QVERIFY(!prompted);
     QVERIFY(desk.qel->Timer2.isActive());
-    QVERIFY(PageVisible(*desk.qel, 0));
+    QVERIFY(PageVisible(*desk.qel, Page1::Index));
     QVERIFY(desk.messages.messages().empty());
 }
 
@@ -253,7 +253,7 @@ void TestPassword::promptOpensBeforeTheFirstCaseAndThePoller()
     bool caseShownWhileAsked = true;
     desk.atPrompt([&](Password &prompt) {
         pollerWhileAsked = desk.qel->Timer2.isActive();
-        caseShownWhileAsked = PageVisible(*desk.qel, 0);
+        caseShownWhileAsked = PageVisible(*desk.qel, Page1::Index);
         QCOMPARE(prompt.size(), QSize(359, 85));
         QCOMPARE(prompt.pos(), QPoint(29, 56));
         QVERIFY(prompt.windowFlags() & Qt::FramelessWindowHint);
@@ -273,7 +273,7 @@ void TestPassword::promptOpensBeforeTheFirstCaseAndThePoller()
     QVERIFY(!pollerWhileAsked);
     QVERIFY(!caseShownWhileAsked);
     QVERIFY(desk.qel->Timer2.isActive());
-    QVERIFY(PageVisible(*desk.qel, 0));
+    QVERIFY(PageVisible(*desk.qel, Page1::Index));
     QCOMPARE(desk.qel->page1()->ui.txtLast->text(), QStringLiteral("Lee"));
     QVERIFY(desk.messages.messages().empty());
 }
@@ -338,7 +338,7 @@ void TestPassword::leavingThePromptEndsTheProgramWithoutSaving()
     QVERIFY(ended && closing);
     QCOMPARE(ended->count(), 1);
     QVERIFY(!desk.qel->Timer2.isActive());
-    QVERIFY(!PageVisible(*desk.qel, 0));
+    QVERIFY(!PageVisible(*desk.qel, Page1::Index));
     // The window going away afterwards runs no shut-down either: no save, no closing sound.
     desk.qel->close();
     QCOMPARE(closing->count(), 0);
@@ -391,7 +391,7 @@ void TestPassword::unreadableStoredValueIsToldAndTheProgramEnds()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!prompted);
     QVERIFY(!desk.qel->Timer2.isActive());
-    QVERIFY(!PageVisible(*desk.qel, 0));
+    QVERIFY(!PageVisible(*desk.qel, Page1::Index));
     QCOMPARE(int(desk.messages.messages().size()), 1);
     const MessageLog::Message &told = desk.messages.messages().front();
     QVERIFY(told.prompt.contains("cannot be read"));

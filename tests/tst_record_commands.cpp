@@ -3,7 +3,9 @@
 #include "command_state.h"
 #include "menus.h"
 #include "page1.h"
+#include "page2.h"
 #include "page3.h"
+#include "page4.h"
 #include "page6.h"
 #include "program.h"
 #include "qel.h"
@@ -20,8 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr int PreviousPageButton = 10;
 
 struct Person {
     QString first;
@@ -122,8 +122,8 @@ void TestRecordCommands::newCaseLeavesTheEmptyState()
 
     qel.records().NewCase();
     QVERIFY(!qel.state().NoRecords);
-    QCOMPARE(qel.state().CurrentPage, 0);
-    QCOMPARE(FrontPage(qel), 0);
+    QCOMPARE(qel.state().CurrentPage, Page1::Index);
+    QCOMPARE(FrontPage(qel), Page1::Index);
     QVERIFY(qel.Status->text().isEmpty());
     for (QAction *item : qel.state().RecordMenuItems())
         QVERIFY2(Enabled(item), qPrintable(item->text()));
@@ -132,8 +132,8 @@ void TestRecordCommands::newCaseLeavesTheEmptyState()
     QVERIFY(!Enabled(qel.menus().mnuLastP));
 
     QVERIFY(NextTick(qel));
-    QVERIFY(!Enabled(qel.Toolbar1->button(PreviousPageButton)));
-    QVERIFY(PageVisible(qel, 0));
+    QVERIFY(!Enabled(qel.Toolbar1->button(Toolbar::PreviousPageButton)));
+    QVERIFY(PageVisible(qel, Page1::Index));
     QCOMPARE(StoredCaseRows(program.folder), CaseRows(0));
 }
 
@@ -145,7 +145,7 @@ void TestRecordCommands::newCaseTurnsBackToPage1AndStoresNothingYet()
     Qel &qel = program.qel;
     for (int turn = 0; turn < 3; ++turn)
         qel.state().NextPage();
-    QCOMPARE(FrontPage(qel), 3);
+    QCOMPARE(FrontPage(qel), Page4::Index);
 
     // The boxes empty as the walk goes: the status line names the command meanwhile.
     QString statusWhileEmptying;
@@ -155,16 +155,16 @@ void TestRecordCommands::newCaseTurnsBackToPage1AndStoresNothingYet()
     qel.records().NewCase();
     QCOMPARE(statusWhileEmptying, QStringLiteral("Creating New Record..."));
     QVERIFY(qel.Status->text().isEmpty());
-    QCOMPARE(qel.state().CurrentPage, 0);
-    QCOMPARE(FrontPage(qel), 0);
+    QCOMPARE(qel.state().CurrentPage, Page1::Index);
+    QCOMPARE(FrontPage(qel), Page1::Index);
     QVERIFY(ShownLastName(qel).isEmpty());
     QVERIFY(!qel.page1()->ui.txtLast->isReadOnly());
     QVERIFY(!Enabled(qel.menus().mnuLastP));
     QCOMPARE(StoredCaseRows(program.folder), CaseRows(2));
 
     qel.state().NextPage();
-    QCOMPARE(qel.state().CurrentPage, 1);
-    QCOMPARE(FrontPage(qel), 1);
+    QCOMPARE(qel.state().CurrentPage, Page2::Index);
+    QCOMPARE(FrontPage(qel), Page2::Index);
 }
 
 void TestRecordCommands::saveCaseStoresTheCaseAndTheTallyAndStepsTheBar()
@@ -189,10 +189,10 @@ void TestRecordCommands::saveCaseStoresTheCaseAndTheTallyAndStepsTheBar()
         QCOMPARE(qel.ProgressBar1->value(), 100);
         QVERIFY(qel.ProgressBar1->isHidden());
         QVERIFY(qel.Status->text().isEmpty());
-        QCOMPARE(qel.state().CurrentPage, 0);
-        QCOMPARE(FrontPage(qel), 0);
+        QCOMPARE(qel.state().CurrentPage, Page1::Index);
+        QCOMPARE(FrontPage(qel), Page1::Index);
         QVERIFY(!Enabled(qel.menus().mnuLastP));
-        QVERIFY(!Enabled(qel.Toolbar1->button(PreviousPageButton)));
+        QVERIFY(!Enabled(qel.Toolbar1->button(Toolbar::PreviousPageButton)));
         QVERIFY(Enabled(qel.menus().mnuDeleteRecord));
         // The second save finds nothing new to store.
         QCOMPARE(StoredCaseRows(program.folder), CaseRows(2));
@@ -281,18 +281,18 @@ void TestRecordCommands::deleteCase()
         QCOMPARE(watch.statuses,
                  QStringList(DeleteSteps.size(), "Deleting Record " + name + "..."));
         QVERIFY(watch.barAlwaysShown);
-        QCOMPARE(qel.state().CurrentPage, 0);
-        QCOMPARE(FrontPage(qel), 0);
+        QCOMPARE(qel.state().CurrentPage, Page1::Index);
+        QCOMPARE(FrontPage(qel), Page1::Index);
         QVERIFY(!Enabled(qel.menus().mnuLastP));
-        QVERIFY(!Enabled(qel.Toolbar1->button(PreviousPageButton)));
+        QVERIFY(!Enabled(qel.Toolbar1->button(Toolbar::PreviousPageButton)));
     } else {
         QVERIFY(watch.values.isEmpty());
-        QCOMPARE(qel.state().CurrentPage, 1);
-        QCOMPARE(FrontPage(qel), 1);
+        QCOMPARE(qel.state().CurrentPage, Page2::Index);
+        QCOMPARE(FrontPage(qel), Page2::Index);
     }
     QCOMPARE(qel.state().NoRecords, emptyState);
     QCOMPARE(Enabled(qel.menus().mnuDeleteRecord), !emptyState);
-    QCOMPARE(Enabled(qel.Toolbar1->button(3)), !emptyState);
+    QCOMPARE(Enabled(qel.Toolbar1->button(Toolbar::DeleteButton)), !emptyState);
     if (emptyState) {
         QTRY_VERIFY(AllPagesHidden(qel));
         return;
@@ -323,7 +323,7 @@ void TestRecordCommands::deletingTheOnlyCaseEntersTheEmptyStateAndNewStillWorks(
     qel.records().NewCase();
     QVERIFY(!qel.state().NoRecords);
     QVERIFY(NextTick(qel));
-    QVERIFY(PageVisible(qel, 0));
+    QVERIFY(PageVisible(qel, Page1::Index));
     QVERIFY(Enabled(qel.menus().mnuDeleteRecord));
     // A new case leaves the photograph button as the deletion left it.
     QVERIFY(!qel.page3()->ui.cmdPrint->isEnabled());
@@ -345,9 +345,9 @@ void TestRecordCommands::noToDeletingAFirstCaseKeepsItOnThePages()
     QCOMPARE(program.messages.prompts(), QStringList{"Delete Record '  Lee'?"});
     QVERIFY(!qel.state().NoRecords);
     QVERIFY(Enabled(qel.menus().mnuSave));
-    QVERIFY(Enabled(qel.Toolbar1->button(2)));
+    QVERIFY(Enabled(qel.Toolbar1->button(Toolbar::SaveButton)));
     QVERIFY(NextTick(qel));
-    QVERIFY(PageVisible(qel, 0));
+    QVERIFY(PageVisible(qel, Page1::Index));
     QCOMPARE(ShownLastName(qel), QStringLiteral("Lee"));
     QVERIFY(!qel.page1()->ui.txtLast->isReadOnly());
 
@@ -438,8 +438,8 @@ void TestRecordCommands::nextAndPreviousCase()
     QCOMPARE(ShownLastName(qel), shown);
     // Nothing can be typed into a position that holds no case.
     QCOMPARE(qel.page1()->ui.txtLast->isReadOnly(), shown.isEmpty());
-    QCOMPARE(qel.state().CurrentPage, 5);
-    QCOMPARE(FrontPage(qel), 5);
+    QCOMPARE(qel.state().CurrentPage, Page6::Index);
+    QCOMPARE(FrontPage(qel), Page6::Index);
     QVERIFY(watch.values.isEmpty());
     QVERIFY(qel.Status->text().isEmpty());
     QCOMPARE(StoredLastNames(program.folder), QStringList({"Ames", "Bell", "Cole"}));

@@ -1,4 +1,5 @@
 #include "bound_tables.h"
+#include "case_page.h"
 #include "case_schema.h"
 #include "command_state.h"
 #include "menus.h"
@@ -275,7 +276,7 @@ void TestSearch::keepsThePageInFront()
     const int front = FrontPage(qel);
     QCOMPARE(front, 3);
     QList<bool> visible;
-    for (int index = 0; index < 6; ++index)
+    for (int index = 0; index < CasePage::PageCount; ++index)
         visible << PageVisible(qel, index);
     const QString status = qel.Status->text();
 
@@ -284,7 +285,7 @@ void TestSearch::keepsThePageInFront()
     QCOMPARE(qel.page4()->ui.txtCaseNum->text(), QString("CR-2"));
     QCOMPARE(FrontPage(qel), front);
     QCOMPARE(qel.state().CurrentPage, currentPage);
-    for (int index = 0; index < 6; ++index)
+    for (int index = 0; index < CasePage::PageCount; ++index)
         QCOMPARE(PageVisible(qel, index), visible[index]);
     QCOMPARE(qel.Status->text(), status);
 }

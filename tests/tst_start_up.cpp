@@ -3,6 +3,7 @@
 #include "command_state.h"
 #include "page1.h"
 #include "page4.h"
+#include "page6.h"
 #include "plain_user.h"
 #include "program.h"
 #include "qel.h"
@@ -26,7 +27,7 @@ namespace {
 
 bool AnyPageVisible(Qel &qel)
 {
-    for (int index = 0; index < 6; ++index)
+    for (int index = 0; index < CasePage::PageCount; ++index)
         if (PageVisible(qel, index))
             return true;
     return false;
@@ -188,7 +189,7 @@ void TestStartUp::startUpWithAnEmptyStoreEntersTheEmptyState()
     QTRY_VERIFY_WITH_TIMEOUT(qel.Timer2.isActive(), 2000);
     QVERIFY(qel.state().NoRecords);
     QVERIFY(qel.Status->text().isEmpty());
-    QTRY_VERIFY(qel.pageExists(5));
+    QTRY_VERIFY(qel.pageExists(Page6::Index));
     QVERIFY(!AnyPageVisible(qel));
 }
 

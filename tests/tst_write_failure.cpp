@@ -2,6 +2,7 @@
 #include "case_schema.h"
 #include "command_state.h"
 #include "page1.h"
+#include "page2.h"
 #include "page4.h"
 #include "program.h"
 #include "record_commands.h"
@@ -126,8 +127,8 @@ void TestWriteFailure::deleteThatCannotBeWrittenRemovesNothing()
     // The pages stay on the case, as the message says.
     QCOMPARE(qel.page1()->ui.txtLast->text(), QStringLiteral("Lee"));
     QVERIFY(!qel.page1()->ui.txtLast->isReadOnly());
-    QCOMPARE(qel.state().CurrentPage, 1);
-    QCOMPARE(FrontPage(qel), 1);
+    QCOMPARE(qel.state().CurrentPage, Page2::Index);
+    QCOMPARE(FrontPage(qel), Page2::Index);
 }
 
 void TestWriteFailure::shutDownThatCannotSaveKeepsTheWindowOpen_data()

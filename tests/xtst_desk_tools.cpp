@@ -4,6 +4,7 @@
 #include "case_page.h"
 #include "edit_addins.h"
 #include "menus.h"
+#include "page1.h"
 #include "program.h"
 #include "splash.h"
 
@@ -214,7 +215,7 @@ void TestDeskToolsInX::toolWindowsStayInFrontOfPagesOnly()
     QVERIFY(desk.show());
     Bookmarks *bookmarks = desk.bookmarks();
     Addins *launcher = desk.launcher();
-    QMdiSubWindow *page = desk.qel.page(0)->subWindow();
+    QMdiSubWindow *page = desk.qel.page(Page1::Index)->subWindow();
     QTRY_VERIFY(launcher->List1->hasFocus());
     QVERIFY(NextTicks(bookmarks->Timer1, 5));
     QCOMPARE(StackingOrder(desk.qel),

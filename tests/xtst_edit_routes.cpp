@@ -112,7 +112,8 @@ void TestEditRoutes::sameResultByEveryRoute()
         QVERIFY(ClickItem(menus.mnuPop2, items[index]));
         QTRY_VERIFY(!menus.mnuPop2->isVisible());
     } else {
-        QWidget *button = qel.Toolbar1->widgetForAction(qel.Toolbar1->button(6 + index));
+        QWidget *button =
+            qel.Toolbar1->widgetForAction(qel.Toolbar1->button(Toolbar::CutButton + index));
         QVERIFY(ClickAt(button->mapToGlobal(button->rect().center()), 1));
     }
 

@@ -4,6 +4,9 @@
 #include "desk_tools.h"
 #include "menus.h"
 #include "page1.h"
+#include "page4.h"
+#include "page5.h"
+#include "page6.h"
 #include "program.h"
 #include "record_commands.h"
 #include "toolbar.h"
@@ -17,9 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr int PreviousPageButton = 10;
-constexpr int NextPageButton = 11;
 
 bool Xdotool(const QStringList &arguments)
 {
@@ -56,12 +56,12 @@ struct WindowProgram : Program {
 // The page commands as Next Page and Last Page leave them on this page.
 bool PageCommandsFit(Qel &qel, int page)
 {
-    const bool next = page != 5;
-    const bool previous = page != 0;
+    const bool next = page != Page6::Index;
+    const bool previous = page != Page1::Index;
     return Enabled(qel.menus().mnuNextP) == next &&
-           Enabled(qel.Toolbar1->button(NextPageButton)) == next &&
+           Enabled(qel.Toolbar1->button(Toolbar::NextPageButton)) == next &&
            Enabled(qel.menus().mnuLastP) == previous &&
-           Enabled(qel.Toolbar1->button(PreviousPageButton)) == previous;
+           Enabled(qel.Toolbar1->button(Toolbar::PreviousPageButton)) == previous;
 }
 
 // A widget that has the focus and that the user cannot see.
@@ -108,11 +108,11 @@ void TestPagesInFront::ctrlTabBringsAPageAndItsCommandsToTheFront()
     WindowProgram program;
     QVERIFY(program.startInFront());
     Qel &qel = program.qel;
-    program.turnTo(3);
-    QVERIFY(Click(qel.page(3)));
+    program.turnTo(Page4::Index);
+    QVERIFY(Click(qel.page(Page4::Index)));
 
     QVERIFY(Xdotool({"key", "--clearmodifiers", "ctrl+Tab"}));
-    QTRY_VERIFY(FrontPage(qel) != 3);
+    QTRY_VERIFY(FrontPage(qel) != Page4::Index);
     const int front = FrontPage(qel);
     QCOMPARE(qel.state().CurrentPage, front);
     QVERIFY(PageCommandsFit(qel, front));
@@ -126,7 +126,7 @@ void TestPagesInFront::closingAToolWindowBringsBackThePageInFront()
     WindowProgram program;
     QVERIFY(program.startInFront());
     Qel &qel = program.qel;
-    program.turnTo(3);
+    program.turnTo(Page4::Index);
     qel.menus().mnuBookmarks->trigger();
     auto bookmarks = qel.findChild<Bookmarks *>();
     QVERIFY(bookmarks);
@@ -134,12 +134,12 @@ void TestPagesInFront::closingAToolWindowBringsBackThePageInFront()
 
     QVERIFY(Click(bookmarks->ui.Command4));
     QTRY_VERIFY(!bookmarks->subWindow()->isVisible());
-    QTRY_COMPARE(qel.mdiArea()->activeSubWindow(), qel.page(3)->subWindow());
-    QCOMPARE(FrontPage(qel), 3);
-    QCOMPARE(qel.state().CurrentPage, 3);
-    QVERIFY(PageCommandsFit(qel, 3));
+    QTRY_COMPARE(qel.mdiArea()->activeSubWindow(), qel.page(Page4::Index)->subWindow());
+    QCOMPARE(FrontPage(qel), Page4::Index);
+    QCOMPARE(qel.state().CurrentPage, Page4::Index);
+    QVERIFY(PageCommandsFit(qel, Page4::Index));
     qel.state().NextPage();
-    QCOMPARE(FrontPage(qel), 4);
+    QCOMPARE(FrontPage(qel), Page5::Index);
 }
 
 QTEST_MAIN(TestPagesInFront)

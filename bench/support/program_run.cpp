@@ -1,5 +1,6 @@
 #include "program_run.h"
 
+#include "case_page.h"
 #include "case_store.h"
 #include "message_box.h"
 #include "page1.h"
@@ -112,7 +113,7 @@ bool ProgramRun::startWithAllPages(const QString &folder, const QString &firstNa
 {
     if (!startUp(folder, firstName))
         return false;
-    for (int index = 0; index < 6; ++index)
+    for (int index = 0; index < CasePage::PageCount; ++index)
         qel->page(index);
     QCoreApplication::processEvents();
     return true;

@@ -30,7 +30,7 @@ bool PageVisible(Qel &qel, int index)
 
 bool AllPagesHidden(Qel &qel)
 {
-    for (int index = 0; index < 6; ++index)
+    for (int index = 0; index < CasePage::PageCount; ++index)
         if (!qel.pageExists(index) || PageVisible(qel, index))
             return false;
     return true;
@@ -42,7 +42,7 @@ int FrontPage(Qel &qel)
     for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
         if (!(*window)->isVisible())
             continue;
-        for (int index = 0; index < 6; ++index)
+        for (int index = 0; index < CasePage::PageCount; ++index)
             if (qel.pageExists(index) && qel.page(index)->subWindow() == *window)
                 return index;
     }
