@@ -1,11 +1,9 @@
 #pragma once
 
+#include "ui_password.h"
+
 #include <QDialog>
 #include <optional>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The start-up prompt: it accepts only the password the stored value holds.
 class Password : public QDialog {
@@ -15,10 +13,7 @@ public:
 
     void CheckPassword();
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
+    Ui::Password ui;
 
     // The right answer's hashed form of today's strength, when the stored value is older.
     const std::optional<QString> &rehashed() const { return m_rehashed; }

@@ -13,8 +13,8 @@ frmStart::frmStart(const QString &programFolder, QWidget *owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), m_programFolder(programFolder),
       m_picture(QStringLiteral(":/images/splash.png"))
 {
+    ui.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twips(7485), twips(4140));
     move(QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(twips(1140), twips(1515)));
     Timer1.setInterval(4000);
     Timer1.setSingleShot(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_frmstart.h"
+
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +20,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    Ui::frmStart ui;
     QString m_programFolder;
     QPixmap m_picture;
 };

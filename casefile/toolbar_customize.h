@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui_toolbarcustomize.h"
+
 #include <QDialog>
 
-class QListWidget;
 class Toolbar;
 
 // The toolbar's own customise dialog: the buttons in their order, each shown or hidden; changes
@@ -16,6 +17,6 @@ private:
     void moveCurrent(int step);
     void applyOrder();
 
+    Ui::ToolbarCustomize ui;
     Toolbar &m_toolbar;
-    QListWidget *m_list = nullptr;
 };

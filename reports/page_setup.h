@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui_pagesetup.h"
+
 #include <QDialog>
 #include <array>
 
 class Qel;
-class QCheckBox;
-class QFrame;
-class QPushButton;
 
 // The choice of the report's sections. "&OK" prints and keeps the dialog open with its ticks;
 // only "&Cancel" closes it, and every opening starts with sections 1 and 2 ticked.
@@ -15,14 +14,12 @@ class PageSetup : public QDialog {
 public:
     explicit PageSetup(Qel &qel);
 
+    // Check1 to Check8, in the order of the sections they choose.
+    std::array<QCheckBox *, 8> sectionBoxes() const;
     std::array<bool, 8> chosenSections() const;
 
-    std::array<QCheckBox *, 8> Check{};
-    QFrame *Line1 = nullptr;
-    QFrame *Line2 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
+    // The controls under the caption strip.
+    Ui::PageSetup ui;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -133,17 +133,17 @@ void TestCaseReport::dialogDesign()
         [](CommonDialog::Kind, CommonDialog &) { return false; });
     WhenPageSetupOpens([&](PageSetup &dialog) {
         title = dialog.windowTitle();
-        for (QCheckBox *box : dialog.Check) {
+        for (QCheckBox *box : dialog.sectionBoxes()) {
             captions << box->text();
             ticks << box->isChecked();
         }
-        dialog.Check[2]->setFocus();
-        QTest::keyClick(dialog.Check[2], Qt::Key_Return);
+        dialog.ui.Check3->setFocus();
+        QTest::keyClick(dialog.ui.Check3, Qt::Key_Return);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         openAfterEscape = dialog.isVisible();
         dialog.close();
         openAfterEscape = openAfterEscape && dialog.isVisible();
-        dialog.Command1->click();
+        dialog.ui.Command1->click();
     });
     m_program->qel.menus().mnuPrint->trigger();
     QCOMPARE(title, "Page Setup");
@@ -163,9 +163,9 @@ void TestCaseReport::okPrintsTheTickedSections()
     bool openAfterOk = false;
     QSignalSpy status(m_program->qel.Status, &BoundLabel::textChanged);
     WhenPageSetupOpens([&](PageSetup &dialog) {
-        dialog.Command2->click();
+        dialog.ui.Command2->click();
         openAfterOk = dialog.isVisible();
-        dialog.Command1->click();
+        dialog.ui.Command1->click();
     });
     m_program->qel.menus().mnuPrint->trigger();
     QVERIFY(openAfterOk);
@@ -241,14 +241,14 @@ void TestCaseReport::okTwiceNumbersEachJobFromOne()
     QString first;
     QString second;
     WhenPageSetupOpens([&](PageSetup &dialog) {
-        dialog.Check[0]->setChecked(false);
-        dialog.Check[1]->setChecked(false);
-        dialog.Check[7]->setChecked(true);
+        dialog.ui.Check1->setChecked(false);
+        dialog.ui.Check2->setChecked(false);
+        dialog.ui.Check8->setChecked(true);
         first = nextOutput();
-        dialog.Command2->click();
+        dialog.ui.Command2->click();
         second = nextOutput();
-        dialog.Command2->click();
-        dialog.Command1->click();
+        dialog.ui.Command2->click();
+        dialog.ui.Command1->click();
     });
     m_program->qel.menus().mnuPrint->trigger();
     for (const QString &pdf : {first, second}) {
@@ -262,15 +262,15 @@ void TestCaseReport::okTwiceNumbersEachJobFromOne()
 void TestCaseReport::cancelForgetsTheTicks()
 {
     WhenPageSetupOpens([](PageSetup &dialog) {
-        for (QCheckBox *box : dialog.Check)
+        for (QCheckBox *box : dialog.sectionBoxes())
             box->setChecked(!box->isChecked());
-        dialog.Command1->click();
+        dialog.ui.Command1->click();
     });
     m_program->qel.menus().mnuPrint->trigger();
     Sections ticks{};
     WhenPageSetupOpens([&](PageSetup &dialog) {
         ticks = dialog.chosenSections();
-        dialog.Command1->click();
+        dialog.ui.Command1->click();
     });
     m_program->qel.menus().mnuPrint->trigger();
     QVERIFY(ticks == Only({1, 2}));
@@ -320,17 +320,17 @@ void TestCaseReport::printerSetupKeepsTheDialog()
     bool stillOpen = false;
     QString printerTitle;
     WhenPageSetupOpens([&](PageSetup &dialog) {
-        dialog.Check[5]->setChecked(true);
+        dialog.ui.Check6->setChecked(true);
         WhenModalOpens<QPrintDialog>([&](QPrintDialog &printer) {
             printerTitle = printer.windowTitle();
             printer.reject();
         });
         // Enter presses the button that has the focus.
-        dialog.Command3->setFocus();
-        QTest::keyClick(dialog.Command3, Qt::Key_Return);
+        dialog.ui.Command3->setFocus();
+        QTest::keyClick(dialog.ui.Command3, Qt::Key_Return);
         stillOpen = dialog.isVisible();
         ticks = dialog.chosenSections();
-        dialog.Command1->click();
+        dialog.ui.Command1->click();
     });
     m_program->qel.menus().mnuPrint->trigger();
     QCOMPARE(printerTitle, "Print");

@@ -33,18 +33,18 @@ OpenDialog Open(Program &program, const QString &dialog, const QString &focus)
     OpenDialog open;
     if (dialog == QStringLiteral("Password")) {
         auto prompt = std::make_unique<Password>(*HashPassword(QStringLiteral("Secret")));
-        prompt->Text1->setText(QStringLiteral("secret"));
-        open.focus = focus == QStringLiteral("box") ? static_cast<QWidget *>(prompt->Text1)
+        prompt->ui.Text1->setText(QStringLiteral("secret"));
+        open.focus = focus == QStringLiteral("box") ? static_cast<QWidget *>(prompt->ui.Text1)
                                                     : ButtonCaptioned(*prompt, focus);
         open.dialog = std::move(prompt);
     } else if (dialog == QStringLiteral("SetPassword")) {
         auto change = std::make_unique<SetPassword>(program.qel.store());
-        change->Text2->setText(QStringLiteral("New"));
-        change->Text3->setText(QStringLiteral("New"));
+        change->ui.Text2->setText(QStringLiteral("New"));
+        change->ui.Text3->setText(QStringLiteral("New"));
         // No password is stored, so the old-password box is off.
-        open.focus = focus == QStringLiteral("box2") ? change->Text2
+        open.focus = focus == QStringLiteral("box2") ? change->ui.Text2
                      : focus == QStringLiteral("box3")
-                         ? change->Text3
+                         ? change->ui.Text3
                          : static_cast<QWidget *>(ButtonCaptioned(*change, focus));
         open.dialog = std::move(change);
     } else {

@@ -84,7 +84,7 @@ void TestDimmedText::dimmedButLegible()
         // No password is stored: the old-password label is off.
         dialog = std::make_unique<SetPassword>(program.qel.store());
         dialog->show();
-        label = dialog->Label1;
+        label = dialog->ui.Label1;
     } else {
         program.qel.show();
         for (int number = 2; number <= 5; ++number) {

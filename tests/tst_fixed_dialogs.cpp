@@ -35,7 +35,7 @@ void WhenPageSetupOpens(const std::function<void(PageSetup &)> &steps)
         poll->stop();
         steps(*dialog);
         if (dialog->isVisible())
-            dialog->Command1->click();
+            dialog->ui.Command1->click();
     });
     poll->start(10);
 }
@@ -160,7 +160,7 @@ void TestFixedDialogs::pageSetupHasNoFrameOfTheWindowManager()
     WhenPageSetupOpens([&](PageSetup &dialog) {
         flags = dialog.windowFlags();
         title = dialog.windowTitle();
-        checkTop = dialog.Check[0]->mapTo(&dialog, QPoint()).y();
+        checkTop = dialog.ui.Check1->mapTo(&dialog, QPoint()).y();
     });
     m_program->qel.menus().mnuPrint->trigger();
     QVERIFY(flags.testFlag(Qt::FramelessWindowHint));

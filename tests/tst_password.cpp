@@ -101,9 +101,9 @@ void TypeAndEnter(QLineEdit *box, const QString &text)
 void FillIn(SetPassword &dialog, const QString &oldPassword, const QString &newPassword,
             const QString &again)
 {
-    QTest::keyClicks(dialog.Text1, oldPassword);
-    QTest::keyClicks(dialog.Text2, newPassword);
-    QTest::keyClicks(dialog.Text3, again);
+    QTest::keyClicks(dialog.ui.Text1, oldPassword);
+    QTest::keyClicks(dialog.ui.Text2, newPassword);
+    QTest::keyClicks(dialog.ui.Text3, again);
 }
 
 bool IsError(const MessageLog::Message &message, const QString &prompt)
@@ -257,17 +257,17 @@ void TestPassword::promptOpensBeforeTheFirstCaseAndThePoller()
         QCOMPARE(prompt.size(), QSize(359, 85));
         QCOMPARE(prompt.pos(), QPoint(29, 56));
         QVERIFY(prompt.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(prompt.Label1->text(), QStringLiteral("&Enter Password:"));
-        QCOMPARE(prompt.Label1->buddy(), prompt.Text1);
-        QCOMPARE(prompt.Text1->echoMode(), QLineEdit::Password);
-        QVERIFY(prompt.Text1->text().isEmpty());
-        QTRY_VERIFY(prompt.Text1->hasFocus());
-        QTest::keyClick(prompt.Text1, Qt::Key_Tab);
-        QVERIFY(prompt.Command1->hasFocus());
-        QTest::keyClick(prompt.Command1, Qt::Key_Tab);
-        QVERIFY(prompt.Command2->hasFocus());
-        QVERIFY(!prompt.Command1->isDefault() && !prompt.Command2->isDefault());
-        TypeAndEnter(prompt.Text1, "sEcReT");
+        QCOMPARE(prompt.ui.Label1->text(), QStringLiteral("&Enter Password:"));
+        QCOMPARE(prompt.ui.Label1->buddy(), prompt.ui.Text1);
+        QCOMPARE(prompt.ui.Text1->echoMode(), QLineEdit::Password);
+        QVERIFY(prompt.ui.Text1->text().isEmpty());
+        QTRY_VERIFY(prompt.ui.Text1->hasFocus());
+        QTest::keyClick(prompt.ui.Text1, Qt::Key_Tab);
+        QVERIFY(prompt.ui.Command1->hasFocus());
+        QTest::keyClick(prompt.ui.Command1, Qt::Key_Tab);
+        QVERIFY(prompt.ui.Command2->hasFocus());
+        QVERIFY(!prompt.ui.Command1->isDefault() && !prompt.ui.Command2->isDefault());
+        TypeAndEnter(prompt.ui.Text1, "sEcReT");
     });
     QVERIFY(desk.start());
     QVERIFY(!pollerWhileAsked);
@@ -293,16 +293,16 @@ void TestPassword::promptRefusesAndTakesTheNextTry()
     Desk desk({SetPasswordSql(*HashPassword("Secret"))});
     bool refused = false;
     desk.atPrompt([&](Password &prompt) {
-        QTest::keyClicks(prompt.Text1, typed);
-        QTest::mouseClick(prompt.Command2, Qt::LeftButton);
+        QTest::keyClicks(prompt.ui.Text1, typed);
+        QTest::mouseClick(prompt.ui.Command2, Qt::LeftButton);
         QVERIFY(prompt.isVisible());
         QCOMPARE(int(desk.messages.messages().size()), 1);
         QVERIFY(IsError(desk.messages.messages().front(), "Invalid Password!"));
-        QTRY_VERIFY(FocusedAndAllSelected(prompt.Text1));
-        QCOMPARE(prompt.Text1->text(), typed);
+        QTRY_VERIFY(FocusedAndAllSelected(prompt.ui.Text1));
+        QCOMPARE(prompt.ui.Text1->text(), typed);
         refused = true;
         // Typing over the selection makes the second try.
-        TypeAndEnter(prompt.Text1, "secret");
+        TypeAndEnter(prompt.ui.Text1, "secret");
     });
     QVERIFY(desk.start());
     QVERIFY(refused);
@@ -328,11 +328,11 @@ void TestPassword::leavingThePromptEndsTheProgramWithoutSaving()
         closing = std::make_unique<QSignalSpy>(desk.qel.get(), &Qel::closing);
         // The first case is on the pages and changed, as if it had been shown and typed in.
         desk.qel->page1()->ui.txtFirst->setText("Ann");
-        QTest::keyClicks(prompt.Text1, "Secret");
+        QTest::keyClicks(prompt.ui.Text1, "Secret");
         if (escape)
-            QTest::keyClick(prompt.Text1, Qt::Key_Escape);
+            QTest::keyClick(prompt.ui.Text1, Qt::Key_Escape);
         else
-            QTest::mouseClick(prompt.Command1, Qt::LeftButton);
+            QTest::mouseClick(prompt.ui.Command1, Qt::LeftButton);
     });
     QVERIFY(desk.start());
     QVERIFY(ended && closing);
@@ -360,7 +360,7 @@ void TestPassword::olderStoredValueIsHashedAgainAtTheRightAnswer()
     QFETCH(QString, stored);
     QFETCH(bool, storedAgain);
     Desk desk({SetPasswordSql(stored)});
-    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "sEcReT"); });
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.ui.Text1, "sEcReT"); });
     QVERIFY(desk.start());
     QVERIFY(desk.qel->Timer2.isActive());
     const QString now = desk.stored();
@@ -406,8 +406,8 @@ void TestPassword::typedPasswordsAreClearedOnceUsed()
     QString promptBoxAfterUse = "not read";
     desk.atPrompt([&promptBoxAfterUse](Password &prompt) {
         QObject::connect(&prompt, &QDialog::accepted, &prompt,
-                         [&] { promptBoxAfterUse = prompt.Text1->text(); });
-        TypeAndEnter(prompt.Text1, "Secret");
+                         [&] { promptBoxAfterUse = prompt.ui.Text1->text(); });
+        TypeAndEnter(prompt.ui.Text1, "Secret");
     });
     QVERIFY(desk.start());
     QCOMPARE(promptBoxAfterUse, QString());
@@ -416,10 +416,11 @@ void TestPassword::typedPasswordsAreClearedOnceUsed()
     QVERIFY(dialog);
     QStringList dialogBoxesAfterUse;
     connect(dialog, &QDialog::accepted, this, [&] {
-        dialogBoxesAfterUse = {dialog->Text1->text(), dialog->Text2->text(), dialog->Text3->text()};
+        dialogBoxesAfterUse = {dialog->ui.Text1->text(), dialog->ui.Text2->text(),
+                               dialog->ui.Text3->text()};
     });
     FillIn(*dialog, "Secret", "Quokka7", "Quokka7");
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     QCOMPARE(dialogBoxesAfterUse, QStringList({"", "", ""}));
     QVERIFY(PasswordMatches("Quokka7", desk.stored()));
@@ -434,17 +435,17 @@ void TestPassword::setPasswordIsAskedFromTheNextStartOn()
     QCOMPARE(dialog->size(), QSize(366, 172));
     QCOMPARE(dialog->pos(), QPoint(76, 101));
     QCOMPARE(dialog->palette().color(QPalette::Window), QColor(192, 192, 192));
-    for (QLineEdit *box : {dialog->Text1, dialog->Text2, dialog->Text3}) {
+    for (QLineEdit *box : {dialog->ui.Text1, dialog->ui.Text2, dialog->ui.Text3}) {
         QCOMPARE(box->echoMode(), QLineEdit::Password);
         QVERIFY(box->text().isEmpty());
     }
     // With no password the old-password box is off, and stays off at every tick.
-    QVERIFY(!dialog->Text1->isEnabled() && !dialog->Label1->isEnabled());
-    QTRY_VERIFY(dialog->Text2->hasFocus());
+    QVERIFY(!dialog->ui.Text1->isEnabled() && !dialog->ui.Label1->isEnabled());
+    QTRY_VERIFY(dialog->ui.Text2->hasFocus());
     QVERIFY(QSignalSpy(&dialog->Timer1, &QTimer::timeout).wait(1000));
-    QVERIFY(!dialog->Text1->isEnabled() && !dialog->Label1->isEnabled());
+    QVERIFY(!dialog->ui.Text1->isEnabled() && !dialog->ui.Label1->isEnabled());
     FillIn(*dialog, "", "Secret", "Secret");
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     const QString first = desk.stored();
     QVERIFY(first.startsWith(PasswordHash::Marker));
@@ -452,11 +453,11 @@ void TestPassword::setPasswordIsAskedFromTheNextStartOn()
     // The dialog reads the value afresh; the same password again is stored with a new salt.
     dialog = desk.openChangeDialog();
     QVERIFY(dialog);
-    QVERIFY(dialog->Text1->isEnabled() && dialog->Label1->isEnabled());
+    QVERIFY(dialog->ui.Text1->isEnabled() && dialog->ui.Label1->isEnabled());
     QVERIFY(QSignalSpy(&dialog->Timer1, &QTimer::timeout).wait(1000));
-    QVERIFY(dialog->Text1->isEnabled());
+    QVERIFY(dialog->ui.Text1->isEnabled());
     FillIn(*dialog, "secret", "Secret", "Secret");
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->ui.Command1, Qt::LeftButton);
     QTRY_VERIFY(!dialog);
     const QString second = desk.stored();
     QVERIFY(second.startsWith(PasswordHash::Marker));
@@ -472,7 +473,7 @@ void TestPassword::setPasswordIsAskedFromTheNextStartOn()
     bool asked = false;
     desk.atPrompt([&asked](Password &prompt) {
         asked = true;
-        TypeAndEnter(prompt.Text1, "Secret");
+        TypeAndEnter(prompt.ui.Text1, "Secret");
     });
     QVERIFY(desk.start());
     QVERIFY(asked);
@@ -482,23 +483,23 @@ void TestPassword::setPasswordIsAskedFromTheNextStartOn()
 void TestPassword::oldPasswordIsCheckedIgnoringLetterCase()
 {
     Desk desk({SetPasswordSql(*HashPassword("Secret"))});
-    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "Secret"); });
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.ui.Text1, "Secret"); });
     QVERIFY(desk.start());
     const QString before = desk.stored();
     QPointer<SetPassword> dialog = desk.openChangeDialog();
     QVERIFY(dialog);
-    QTRY_VERIFY(dialog->Text1->hasFocus());
+    QTRY_VERIFY(dialog->ui.Text1->hasFocus());
     FillIn(*dialog, "Secret ", "Quokka7", "Quokka7");
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->ui.Command1, Qt::LeftButton);
     QCOMPARE(int(desk.messages.messages().size()), 1);
     QVERIFY(IsError(desk.messages.messages().front(), "Old Password is invalid!"));
-    QTRY_VERIFY(FocusedAndAllSelected(dialog->Text1));
-    QCOMPARE(dialog->Text1->text(), QStringLiteral("Secret "));
+    QTRY_VERIFY(FocusedAndAllSelected(dialog->ui.Text1));
+    QCOMPARE(dialog->ui.Text1->text(), QStringLiteral("Secret "));
     QVERIFY(dialog->isVisible());
     QCOMPARE(desk.stored(), before);
 
-    QTest::keyClicks(dialog->Text1, "sECRET");
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClicks(dialog->ui.Text1, "sECRET");
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     QCOMPARE(int(desk.messages.messages().size()), 1);
     QVERIFY(PasswordMatches("quokka7", desk.stored()));
@@ -520,11 +521,11 @@ void TestPassword::unequalNewPasswordsAreRefused()
     QPointer<SetPassword> dialog = desk.openChangeDialog();
     QVERIFY(dialog);
     FillIn(*dialog, "", "Secret", again);
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QCOMPARE(int(desk.messages.messages().size()), 1);
     QVERIFY(IsError(desk.messages.messages().front(), "New Passwords Do No Match!"));
-    QTRY_VERIFY(FocusedAndAllSelected(dialog->Text2));
-    QCOMPARE(dialog->Text2->text(), QStringLiteral("Secret"));
+    QTRY_VERIFY(FocusedAndAllSelected(dialog->ui.Text2));
+    QCOMPARE(dialog->ui.Text2->text(), QStringLiteral("Secret"));
     QVERIFY(dialog->isVisible());
     QVERIFY(desk.stored().isEmpty());
 }
@@ -532,19 +533,19 @@ void TestPassword::unequalNewPasswordsAreRefused()
 void TestPassword::onlyEnterInTheReEnterBoxActsAsOk()
 {
     Desk desk({SetPasswordSql(*HashPassword("Secret"))});
-    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "Secret"); });
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.ui.Text1, "Secret"); });
     QVERIFY(desk.start());
     const QString before = desk.stored();
     QPointer<SetPassword> dialog = desk.openChangeDialog();
     QVERIFY(dialog);
     FillIn(*dialog, "Secret", "Quokka7", "Quokka7");
-    QTest::keyClick(dialog->Text1, Qt::Key_Return);
-    QTest::keyClick(dialog->Text2, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text1, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text2, Qt::Key_Return);
     QCoreApplication::processEvents();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(desk.stored(), before);
     QVERIFY(desk.messages.messages().empty());
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     QVERIFY(PasswordMatches("Quokka7", desk.stored()));
 }
@@ -560,16 +561,16 @@ void TestPassword::leavingTheDialogKeepsTheStoredValue()
 {
     QFETCH(bool, escape);
     Desk desk({SetPasswordSql(*HashPassword("Secret"))});
-    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "Secret"); });
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.ui.Text1, "Secret"); });
     QVERIFY(desk.start());
     const QString before = desk.stored();
     QPointer<SetPassword> dialog = desk.openChangeDialog();
     QVERIFY(dialog);
     FillIn(*dialog, "Secret", "Quokka7", "Quokka7");
     if (escape)
-        QTest::keyClick(dialog->Text3, Qt::Key_Escape);
+        QTest::keyClick(dialog->ui.Text3, Qt::Key_Escape);
     else
-        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        QTest::mouseClick(dialog->ui.Command2, Qt::LeftButton);
     QTRY_VERIFY(!dialog);
     QCOMPARE(desk.stored(), before);
     QVERIFY(desk.messages.messages().empty());
@@ -578,12 +579,12 @@ void TestPassword::leavingTheDialogKeepsTheStoredValue()
 void TestPassword::emptyNewPasswordRemovesThePassword()
 {
     Desk desk({SetPasswordSql(*HashPassword("Secret"))});
-    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "Secret"); });
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.ui.Text1, "Secret"); });
     QVERIFY(desk.start());
     QPointer<SetPassword> dialog = desk.openChangeDialog();
     QVERIFY(dialog);
     FillIn(*dialog, "Secret", "", "");
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     QVERIFY(desk.stored().isEmpty());
 
@@ -599,13 +600,13 @@ void TestPassword::clearTextPasswordOfAnEarlierFileIsAcceptedUntilChanged()
 {
     Desk desk;
     ExecOnFile(desk.folder.storePath(), {SetPasswordSql("Secret")});
-    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.Text1, "sEcReT"); });
+    desk.atPrompt([](Password &prompt) { TypeAndEnter(prompt.ui.Text1, "sEcReT"); });
     QVERIFY(desk.start());
     QVERIFY(desk.qel->Timer2.isActive());
     QPointer<SetPassword> dialog = desk.openChangeDialog();
     QVERIFY(dialog);
     FillIn(*dialog, "SECRET", "Quokka7", "Quokka7");
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     const QString stored = desk.stored();
     QVERIFY(stored.startsWith(PasswordHash::Marker));
@@ -615,7 +616,7 @@ void TestPassword::clearTextPasswordOfAnEarlierFileIsAcceptedUntilChanged()
     desk.qel.reset();
     bool accepted = false;
     desk.atPrompt([&accepted](Password &prompt) {
-        TypeAndEnter(prompt.Text1, "quokka7");
+        TypeAndEnter(prompt.ui.Text1, "quokka7");
         accepted = !prompt.isVisible();
     });
     QVERIFY(desk.start());
@@ -638,7 +639,7 @@ void TestPassword::passwordThatCannotBeStoredIsToldAndTheDialogStays()
     QPointer<SetPassword> dialog = desk.openChangeDialog();
     QVERIFY(dialog);
     FillIn(*dialog, "", "Secret", "Secret");
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QCOMPARE(int(desk.messages.messages().size()), 1);
     const MessageLog::Message &told = desk.messages.messages().back();
     QVERIFY(told.prompt.contains("password could not be stored"));
@@ -661,13 +662,13 @@ void TestPassword::retryAfterAFailedWriteIsCheckedAgainstTheStoredValue()
     QPointer<SetPassword> dialog = desk.openChangeDialog();
     QVERIFY(dialog);
     FillIn(*dialog, "", "Secret", "Secret");
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(desk.stored().isEmpty());
 
     ExecOnFile(desk.folder.storePath(), {R"(DROP TRIGGER "refuse")"});
     desk.messages.clear();
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     QVERIFY(desk.messages.messages().empty());
     QVERIFY(PasswordMatches("Secret", desk.stored()));
@@ -679,9 +680,9 @@ void TestPassword::securityTableWithoutARowGetsItsRow()
     QVERIFY(desk.start());
     QPointer<SetPassword> dialog = desk.openChangeDialog();
     QVERIFY(dialog);
-    QVERIFY(!dialog->Text1->isEnabled());
+    QVERIFY(!dialog->ui.Text1->isEnabled());
     FillIn(*dialog, "", "Secret", "Secret");
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->ui.Text3, Qt::Key_Return);
     QTRY_VERIFY(!dialog);
     QVERIFY(desk.messages.messages().empty());
     const QStringList rows = StoredColumn(desk.folder.storePath(), "Security", "Password");
