@@ -1,8 +1,10 @@
 #include "form_parts.h"
 
+#include <QApplication>
+
 QFont FormFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = QApplication::font("QWidget");
     font.setPointSizeF(8.25);
     font.setBold(true);
     return font;

@@ -4,6 +4,6 @@
 
 // What a .ui form cannot hold itself.
 
-// Bold "MS Sans Serif" 8.25, the font of the dialogs and tool windows drawn in it: a form's point
-// sizes are whole numbers.
+// The program's font, bold, at 8.25 points: the font the dialogs and tool windows were drawn in
+// (a form's point sizes are whole numbers).
 QFont FormFont();
