@@ -231,7 +231,7 @@ void TestDeskToolsInX::toolWindowsStayInFrontOfPagesOnly()
     const QPointer<Addins> open(launcher);
     QVERIFY(Key(QStringLiteral("Escape")));
     QTRY_VERIFY(!open || !open->isVisible());
-    QCOMPARE(StackingOrder(desk.qel), (QList<QMdiSubWindow *>{page, bookmarks->subWindow()}));
+    QTRY_COMPARE(StackingOrder(desk.qel), (QList<QMdiSubWindow *>{page, bookmarks->subWindow()}));
 }
 
 void TestDeskToolsInX::listOpensWithFocusButNothingLooksSelected_data()
