@@ -14,6 +14,10 @@ frmStart::frmStart(const QString &programFolder, QWidget *owner)
       m_picture(QStringLiteral(":/images/splash.png"))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Nothing on the splash takes keys: the keyboard stays with the main window, also when the
+    // window manager passes the focus on after the focused page is hidden.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setFixedSize(twips(7485), twips(4140));
     move(QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(twips(1140), twips(1515)));
     Timer1.setInterval(4000);
