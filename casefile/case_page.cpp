@@ -67,6 +67,14 @@ void CasePage::placeInClientArea()
     m_subWindow->setFixedSize(qel.clientAreaSize());
 }
 
+void CasePage::mousePressEvent(QMouseEvent *event)
+{
+    // The frame takes no focus from a click, so a click on the background of a page that is
+    // not active (a tool window is) activates the page itself; its box gets the focus back.
+    qel.mdiArea()->setActiveSubWindow(m_subWindow);
+    QWidget::mousePressEvent(event);
+}
+
 void CasePage::mouseReleaseEvent(QMouseEvent *event)
 {
     // Only the page's own background opens the popup, not a label or box over it.

@@ -31,6 +31,7 @@ protected:
     void openDataControls(std::initializer_list<DataControl *> controls);
     void placeInClientArea();
 
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -15,6 +15,10 @@ frmStart::frmStart(const QString &programFolder, QWidget *owner)
 {
     ui.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Nothing on the splash takes keys: the keyboard stays with the main window, also when the
+    // window manager passes the focus on after the focused page is hidden.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     move(QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(twips(1140), twips(1515)));
     Timer1.setInterval(4000);
     Timer1.setSingleShot(true);

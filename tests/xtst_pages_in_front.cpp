@@ -9,6 +9,7 @@
 #include "page6.h"
 #include "program.h"
 #include "record_commands.h"
+#include "splash.h"
 #include "toolbar.h"
 
 #include <QAction>
@@ -20,6 +21,24 @@
 #include <QtTest>
 
 namespace {
+
+// The splash stays in front of the main window for its first seconds and would take the
+// clicks meant for the window under it. False when it would not close.
+bool CloseSplash()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<frmStart *>(window) && !window->close())
+            return false;
+    return true;
+}
+
+bool SplashShows()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<frmStart *>(window) && window->isVisible())
+            return true;
+    return false;
+}
 
 bool Xdotool(const QStringList &arguments)
 {
@@ -41,7 +60,7 @@ struct WindowProgram : Program {
     bool startInFront()
     {
         ConnectDeskTools(qel);
-        if (!start() || !QTest::qWaitForWindowExposed(&qel))
+        if (!start() || !CloseSplash() || !QTest::qWaitForWindowExposed(&qel))
             return false;
         return Xdotool({"windowactivate", "--sync", QString::number(qel.winId())});
     }
@@ -79,6 +98,7 @@ class TestPagesInFront : public QObject {
     Q_OBJECT
 private slots:
     void focusNeverStaysOnAHiddenBox();
+    void theSplashNeverTakesTheKeyboard();
     void ctrlTabBringsAPageAndItsCommandsToTheFront();
     void closingAToolWindowBringsBackThePageInFront();
 };
@@ -101,6 +121,29 @@ void TestPagesInFront::focusNeverStaysOnAHiddenBox()
     QTRY_COMPARE(page.txtLast->text(), QStringLiteral("Moe"));
     QCOMPARE(page.txtMI->text(), QString());
     QCOMPARE(page.txtFirst->text(), QString());
+}
+
+// While the splash shows, the window manager may hand it the focus when the page with the
+// focus is hidden; the typing after New still goes into the box.
+void TestPagesInFront::theSplashNeverTakesTheKeyboard()
+{
+    WindowProgram program;
+    QVERIFY(program.start());
+    Qel &qel = program.qel;
+    QVERIFY(QTest::qWaitForWindowExposed(&qel));
+    QVERIFY(Xdotool({"windowactivate", "--sync", QString::number(qel.winId())}));
+    const Ui::Page1 &page = qel.page1()->ui;
+    // Away from the box first: a synced move to where the pointer already is never ends.
+    QVERIFY(Xdotool({"mousemove", "0", "0"}));
+    QVERIFY(Click(page.txtLast));
+    QTRY_COMPARE(QApplication::focusWidget(), page.txtLast);
+
+    qel.records().DeleteCase();
+    QTRY_VERIFY(AllPagesHidden(qel));
+    qel.records().NewCase();
+    QVERIFY(Xdotool({"type", "--delay", "20", "Moe"}));
+    QTRY_COMPARE(page.txtLast->text(), QStringLiteral("Moe"));
+    QVERIFY(SplashShows());
 }
 
 void TestPagesInFront::ctrlTabBringsAPageAndItsCommandsToTheFront()
