@@ -1,6 +1,7 @@
 #include "page6.h"
 
 #include "amounts.h"
+#include "bound_box.h"
 #include "qel.h"
 
 #include <cmath>
@@ -20,6 +21,10 @@ Page6::Page6(Qel &qel)
     : CasePage(qel, Index, QStringLiteral("Page 6 - Expenses & Income Report/Records"))
 {
     ui.setupUi(this);
+    // The locked boxes look as locked as the bound boxes do where no case stands.
+    for (QLineEdit *box :
+         {ui.txtTotalCost, ui.txtTotalExpenses, ui.txtNet, ui.txtCount, ui.txtCase, ui.txtPower})
+        SetBoxLocked(box, true);
     // The sums follow typing and every fill alike, so they hang on the boxes' own signal.
     for (QLineEdit *box : {ui.txtTravel, ui.txtTransport, ui.txtFood, ui.txtLodging, ui.txtEquip,
                            ui.txtService, ui.txtOther})

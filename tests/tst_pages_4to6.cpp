@@ -50,6 +50,7 @@ private slots:
     void invoiceButtonIsNeverOnWithoutAnAmount();
     void sumsAreFormedAfreshForEveryCaseShown_data();
     void sumsAreFormedAfreshForEveryCaseShown();
+    void lockedBoxesLookReadOnly();
     void page4CopiesFollowTypingAndTheCase();
     void recordCountFollowsTheDefendantCount();
     void notesBoxFillsPage5();
@@ -266,6 +267,24 @@ void TestPages4To6::sumsAreFormedAfreshForEveryCaseShown()
     program.walk(CaseCursor::Step::Previous);
     QCOMPARE(page->ui.txtTotalCost->text(), "10");
     QCOMPARE(page->ui.txtNet->text(), "30");
+}
+
+void TestPages4To6::lockedBoxesLookReadOnly()
+{
+    PagesProgram program;
+    StoreCases(program.folder, {"Lee"});
+    QVERIFY(program.start());
+    Page6 *page = program.page6();
+    page->showPage();
+    const QColor grey = page->palette().color(QPalette::Window);
+    const auto middle = [](QWidget *box) {
+        const QImage image = box->grab().toImage();
+        return image.pixelColor(image.width() - 8, image.height() / 2);
+    };
+    for (QLineEdit *box : {page->ui.txtTotalCost, page->ui.txtTotalExpenses, page->ui.txtNet,
+                           page->ui.txtCount, page->ui.txtCase, page->ui.txtPower})
+        QVERIFY2(middle(box) == grey, qPrintable(box->objectName()));
+    QVERIFY(middle(page->ui.txtTravel) != grey);
 }
 
 void TestPages4To6::page4CopiesFollowTypingAndTheCase()

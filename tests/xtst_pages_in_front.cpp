@@ -62,7 +62,9 @@ struct WindowProgram : Program {
         ConnectDeskTools(qel);
         if (!start() || !CloseSplash() || !QTest::qWaitForWindowExposed(&qel))
             return false;
-        return Xdotool({"windowactivate", "--sync", QString::number(qel.winId())});
+        // The window manager has placed and maximised the window before anything is clicked.
+        return Xdotool({"windowactivate", "--sync", QString::number(qel.winId())}) &&
+               QTest::qWaitFor([this] { return qel.isActiveWindow() && qel.isMaximized(); });
     }
 
     void turnTo(int page)
