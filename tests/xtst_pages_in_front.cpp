@@ -13,6 +13,7 @@
 #include "toolbar.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -177,8 +178,10 @@ void TestPagesInFront::closingAToolWindowBringsBackThePageInFront()
     QVERIFY(bookmarks);
     QTRY_COMPARE(qel.mdiArea()->activeSubWindow(), bookmarks->subWindow());
 
+    // The window goes with its frame once it has closed.
+    const QPointer<QMdiSubWindow> frame = bookmarks->subWindow();
     QVERIFY(Click(bookmarks->ui.Command4));
-    QTRY_VERIFY(!bookmarks->subWindow()->isVisible());
+    QTRY_VERIFY(!frame || !frame->isVisible());
     QTRY_COMPARE(qel.mdiArea()->activeSubWindow(), qel.page(Page4::Index)->subWindow());
     QCOMPARE(FrontPage(qel), Page4::Index);
     QCOMPARE(qel.state().CurrentPage, Page4::Index);
