@@ -5,7 +5,7 @@
 #include "list_focus.h"
 #include "menus.h"
 #include "message_box.h"
-#include "pair_list_file.h"
+#include "pair_list_rows.h"
 #include "qel.h"
 #include "tool_window.h"
 #include "twips.h"
@@ -95,18 +95,12 @@ int Addins::selectedIndex() const
 void Addins::LoadAddInList()
 {
     PlaceToolWindow(m_subWindow, PlaceTop, PlaceLeft);
-    for (const ValuePair &entry : m_listFile.load()) {
-        List1->addItem(entry.first);
-        List2->addItem(entry.second);
-    }
+    LoadRows(m_listFile, List1, List2);
 }
 
 void Addins::SaveAddInList()
 {
-    QList<ValuePair> entries;
-    for (int i = 0; i < List1->count(); ++i)
-        entries.append({List1->item(i)->text(), List2->item(i)->text()});
-    m_listFile.save(entries);
+    SaveRows(m_listFile, List1, List2);
 }
 
 void Addins::closeWindow()
