@@ -2,14 +2,13 @@
 
 #include "edit_addins.h"
 #include "pair_list_file.h"
+#include "ui_addins.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-class QListWidget;
 class QMdiSubWindow;
-class QPushButton;
 class Qel;
 
 // "Frequently Used Applications": a list of programs the user starts often, kept in
@@ -33,13 +32,7 @@ public:
     void RemoveAddIn();
     void LaunchAddIn();
 
-    QListWidget *List1 = nullptr;
-    QListWidget *List2 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QPushButton *Command4 = nullptr;
-    QPushButton *Command5 = nullptr;
+    Ui::Addins ui;
     QTimer Timer1;
 
 protected:
@@ -49,7 +42,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildControls();
     void LoadAddInList();
     void SaveAddInList();
     void Timer1_Timer();

@@ -7,7 +7,7 @@
 #include "menus.h"
 #include "message_box.h"
 #include "page1.h"
-#include "pair_list_file.h"
+#include "pair_list_rows.h"
 #include "qel.h"
 #include "tool_window.h"
 #include "twips.h"
@@ -63,19 +63,13 @@ void Bookmarks::showWindow()
 void Bookmarks::LoadBookmarkList()
 {
     PlaceToolWindow(m_subWindow, WindowTop, WindowLeft);
-    for (const ValuePair &entry : m_listFile.load()) {
-        ui.List1->addItem(entry.first);
-        ui.List2->addItem(entry.second);
-    }
+    LoadRows(m_listFile, ui.List1, ui.List2);
 }
 
 void Bookmarks::SaveBookmarkList()
 {
-    QList<ValuePair> entries;
-    for (int index = 0; index < ui.List1->count(); ++index)
-        entries.append({ui.List1->item(index)->text(), ui.List2->item(index)->text()});
     // The window closes whatever the save gives; a save that fails says so itself.
-    m_listFile.save(entries);
+    SaveRows(m_listFile, ui.List1, ui.List2);
 }
 
 void Bookmarks::closeEvent(QCloseEvent *event)

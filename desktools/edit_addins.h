@@ -1,12 +1,11 @@
 #pragma once
 
 #include "common_dialog.h"
+#include "ui_editaddins.h"
 
 #include <QDialog>
 
 class Addins;
-class QLineEdit;
-class QPushButton;
 class Qel;
 
 // "Editing The Addins Menu": adds a launcher entry, or changes the one at the launcher's
@@ -19,11 +18,7 @@ public:
 
     void StoreAddInEntry();
 
-    QLineEdit *Text1 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
+    Ui::EditAddIns ui;
     CommonDialog CmDialog1;
 
     // Esc and the window manager's close do nothing: "&Cancel" and "&OK" are the ways out,
@@ -34,7 +29,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildControls();
     void Command3_Click();
 
     Qel &m_qel;

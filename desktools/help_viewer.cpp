@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -13,26 +12,23 @@ const QString ViewerTitle = QStringLiteral("Help");
 
 } // namespace
 
-HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window), m_page(new QTextBrowser(this))
+HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
 {
-    auto layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_page);
-    resize(560, 480);
+    ui.setupUi(this);
 }
 
 void HelpViewer::showContents(const QString &helpFile)
 {
     QFile file(helpFile);
     if (file.open(QIODevice::ReadOnly)) {
-        m_page->setHtml(QString::fromUtf8(file.readAll()));
-        setWindowTitle(m_page->documentTitle().isEmpty() ? ViewerTitle : m_page->documentTitle());
+        ui.page->setHtml(QString::fromUtf8(file.readAll()));
+        setWindowTitle(ui.page->documentTitle().isEmpty() ? ViewerTitle : ui.page->documentTitle());
     } else {
-        m_page->setPlainText(CannotOpen.arg(QDir::toNativeSeparators(helpFile)));
+        ui.page->setPlainText(CannotOpen.arg(QDir::toNativeSeparators(helpFile)));
         setWindowTitle(ViewerTitle);
     }
     // The contents stand at the top of the help file.
-    m_page->verticalScrollBar()->setValue(0);
+    ui.page->verticalScrollBar()->setValue(0);
     show();
     raise();
     activateWindow();

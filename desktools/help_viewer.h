@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "ui_helpviewer.h"
 
-class QTextBrowser;
+#include <QWidget>
 
 // The program's help viewer: a window of its own over the main window that shows a help file
 // from its contents and reports by itself a file it cannot read.
@@ -16,5 +16,5 @@ public:
     void showContents(const QString &helpFile);
 
 private:
-    QTextBrowser *m_page;
+    Ui::HelpViewer ui;
 };

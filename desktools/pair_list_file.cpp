@@ -1,7 +1,5 @@
 #include "pair_list_file.h"
 
-#include "message_box.h"
-
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -10,9 +8,6 @@
 namespace {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
-const QString CreateTitle = QStringLiteral("Error");
-const QString NotCreatedText = QStringLiteral("The list file %1 cannot be written.");
-const QString NotSavedText = QStringLiteral("The list could not be saved to %1.");
 
 // The lines of the file; the last one may lack its line end. A lone LF ends a line too, so a
 // file touched by a Linux editor still reads.
@@ -85,27 +80,26 @@ QList<ValuePair> PairListFile::load()
             m_latin1Lines.insert(text, bytes);
         return text;
     };
-    for (;;) {
-        QByteArray content;
-        if (ReadFile(m_path, &content)) {
-            const QList<QByteArray> lines = Lines(content);
-            for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
-                const QString second = value(lines.at(i + 1));
-                if (!second.isEmpty())
-                    entries.append({value(lines.at(i)), second});
-            }
-            if (lines.size() % 2 == 0)
-                return entries;
-        }
-        if (MsgBox(m_createQuestion, MsgBoxStyle::YesNo, CreateTitle) != MsgBoxAnswer::Yes)
-            return entries;
-        if (!WriteFile(m_path, LineEnd + LineEnd)) {
-            // Asking again could not help: say it once and go on with what was read.
-            MsgBox(NotCreatedText.arg(QDir::toNativeSeparators(m_path)), MsgBoxStyle::Critical);
-            m_notCreated = entries;
-            return entries;
-        }
+    QByteArray content;
+    m_incomplete = !ReadFile(m_path, &content);
+    if (m_incomplete)
+        return entries;
+    const QList<QByteArray> lines = Lines(content);
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        const QString second = value(lines.at(i + 1));
+        if (!second.isEmpty())
+            entries.append({value(lines.at(i)), second});
     }
+    m_incomplete = lines.size() % 2 != 0;
+    return entries;
+}
+
+bool PairListFile::create(const QList<ValuePair> &entries)
+{
+    if (WriteFile(m_path, LineEnd + LineEnd))
+        return true;
+    m_notCreated = entries;
+    return false;
 }
 
 // A value is written as it shows: a line break pasted into it would split the pair.
@@ -117,21 +111,17 @@ QByteArray PairListFile::encoded(const QString &value) const
     return readAs != m_latin1Lines.cend() ? *readAs : line.toUtf8();
 }
 
-bool PairListFile::save(const QList<ValuePair> &entries)
+PairListFile::SaveResult PairListFile::save(const QList<ValuePair> &entries)
 {
     QByteArray content;
     for (const ValuePair &entry : entries)
         content += encoded(entry.first) + LineEnd + encoded(entry.second) + LineEnd;
     QByteArray held;
     if (ReadFile(m_path, &held) && held == content)
-        return true;
+        return SaveResult::Saved;
     if (m_notCreated == entries)
-        return false;
-    if (WriteFile(m_path, content))
-        return true;
-    // The list is written as its window closes: a loss must not pass unseen.
-    MsgBox(NotSavedText.arg(QDir::toNativeSeparators(m_path)), MsgBoxStyle::Critical);
-    return false;
+        return SaveResult::NotCreated;
+    return WriteFile(m_path, content) ? SaveResult::Saved : SaveResult::NotWritten;
 }
 
 PairListFile AddInListFile(const QString &programFolder)

@@ -12,19 +12,32 @@ using ValuePair = QPair<QString, QString>;
 
 // The text file a tool window keeps its list in: each entry is two lines, first value then
 // second value, each ending in CR LF. One object serves a window from its load to its save, so
-// that what was read is written back as it was read.
+// that what was read is written back as it was read. It tells the user nothing: the window
+// asks and reports what the file's results say.
 class PairListFile {
 public:
     PairListFile(QString path, QString createQuestion);
 
     QString path() const { return m_path; }
+    // What the window asks when the load finds the file incomplete.
+    QString createQuestion() const { return m_createQuestion; }
 
-    // The file's entries in file order, without those whose second value is empty. A missing
-    // file, or one that ends inside a pair, asks whether to create it; the entries read before
-    // stay either way.
+    // The file's entries in file order, without those whose second value is empty.
     QList<ValuePair> load();
-    // Makes the file hold exactly these entries; false when it could not be written.
-    bool save(const QList<ValuePair> &entries);
+    // After a load: true when the file was missing or ended inside a pair.
+    bool incomplete() const { return m_incomplete; }
+    // Makes the file an empty list; false when it could not be written. The entries are those
+    // the window goes on with: saving them unchanged is then not tried again.
+    bool create(const QList<ValuePair> &entries);
+
+    enum class SaveResult {
+        Saved,
+        // Not tried: the file could not be created for these very entries.
+        NotCreated,
+        NotWritten,
+    };
+    // Makes the file hold exactly these entries.
+    SaveResult save(const QList<ValuePair> &entries);
 
 private:
     QByteArray encoded(const QString &value) const;
@@ -33,8 +46,8 @@ private:
     QString m_createQuestion;
     // Values read from lines that are not UTF-8, with the bytes they were read from.
     QHash<QString, QByteArray> m_latin1Lines;
-    // What the load gave when the file could not be created: the user has been told, and the
-    // same list is not tried again.
+    bool m_incomplete = false;
+    // The entries the file could not be created for.
     std::optional<QList<ValuePair>> m_notCreated;
 };
 

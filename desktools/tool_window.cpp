@@ -4,7 +4,6 @@
 #include "qel.h"
 #include "twips.h"
 
-#include <QFont>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -33,12 +32,4 @@ void KeepInFrontOfPages(Qel &qel, QMdiSubWindow *window)
     for (qsizetype above = order.indexOf(window) + 1; above < order.size(); ++above)
         if (IsCasePage(qel, order.at(above)))
             order.at(above)->stackUnder(window);
-}
-
-QFont ToolWindowFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
 }

@@ -2,7 +2,6 @@
 
 #include <Qt>
 
-class QFont;
 class QMdiSubWindow;
 class Qel;
 
@@ -18,6 +17,3 @@ void PlaceToolWindow(QMdiSubWindow *window, int top, int left);
 // Brings the tool window in front of every case page that covers it. Other windows keep their
 // order: two tool windows never fight over the front.
 void KeepInFrontOfPages(Qel &qel, QMdiSubWindow *window);
-
-// The tool windows' labels and buttons: bold "MS Sans Serif" 8.25.
-QFont ToolWindowFont();

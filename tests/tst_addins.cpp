@@ -66,7 +66,7 @@ public:
                 return;
             step(*editor);
             if (editor->isVisible())
-                editor->Command1->click();
+                editor->ui.Command1->click();
         });
         button->click();
         return opened;
@@ -74,10 +74,10 @@ public:
 
     bool add(Addins *window, const QString &title, const QString &commandLine)
     {
-        return withEditor(window->Command1, [&](EditAddIns &editor) {
-            editor.Text1->setText(title);
-            editor.Text2->setText(commandLine);
-            editor.Command2->click();
+        return withEditor(window->ui.Command1, [&](EditAddIns &editor) {
+            editor.ui.Text1->setText(title);
+            editor.ui.Text2->setText(commandLine);
+            editor.ui.Command2->click();
         });
     }
 };
@@ -92,14 +92,14 @@ QStringList Items(const QListWidget *list)
 
 bool EntryCommandsEnabled(const Addins *window)
 {
-    return window->Command2->isEnabled() && window->Command3->isEnabled() &&
-           window->Command5->isEnabled();
+    return window->ui.Command2->isEnabled() && window->ui.Command3->isEnabled() &&
+           window->ui.Command5->isEnabled();
 }
 
 bool EntryCommandsDisabled(const Addins *window)
 {
-    return !window->Command2->isEnabled() && !window->Command3->isEnabled() &&
-           !window->Command5->isEnabled();
+    return !window->ui.Command2->isEnabled() && !window->ui.Command3->isEnabled() &&
+           !window->ui.Command5->isEnabled();
 }
 
 bool NextLauncherTick(Addins *window)
@@ -198,12 +198,12 @@ void TestAddins::windowLoadsPlacedWithItsList()
 
     QVERIFY(window);
     QCOMPARE(window->subWindow()->pos(), QPoint(333, 6));
-    QCOMPARE(Items(window->List1), (QStringList{"First", "Second"}));
-    QCOMPARE(Items(window->List2), (QStringList{"/bin/first", "/bin/second -x"}));
-    QVERIFY(window->List2->isHidden());
+    QCOMPARE(Items(window->ui.List1), (QStringList{"First", "Second"}));
+    QCOMPARE(Items(window->ui.List2), (QStringList{"/bin/first", "/bin/second -x"}));
+    QVERIFY(window->ui.List2->isHidden());
     QCOMPARE(window->selectedIndex(), -1);
     QVERIFY(EntryCommandsEnabled(window));
-    QCOMPARE(window->focusWidget(), window->List1);
+    QCOMPARE(window->focusWidget(), window->ui.List1);
     QVERIFY(desk.messages.messages().empty());
 }
 
@@ -215,22 +215,22 @@ void TestAddins::addOnEmptyListLeavesCommandsDisabledUntilSelected()
     QVERIFY(EntryCommandsEnabled(window));
     QTRY_VERIFY(EntryCommandsDisabled(window));
 
-    QVERIFY(desk.withEditor(window->Command1, [](EditAddIns &editor) {
+    QVERIFY(desk.withEditor(window->ui.Command1, [](EditAddIns &editor) {
         QCOMPARE(editor.windowTitle(), QStringLiteral("Editing The Addins Menu"));
-        QCOMPARE(editor.Text1->text(), QString());
-        QCOMPARE(editor.Text2->text(), QString());
-        QCOMPARE(editor.focusWidget(), editor.Command1);
-        editor.Text1->setText(QStringLiteral("Shell"));
-        editor.Text2->setText(QStringLiteral("/bin/sh"));
-        editor.Command2->click();
+        QCOMPARE(editor.ui.Text1->text(), QString());
+        QCOMPARE(editor.ui.Text2->text(), QString());
+        QCOMPARE(editor.focusWidget(), editor.ui.Command1);
+        editor.ui.Text1->setText(QStringLiteral("Shell"));
+        editor.ui.Text2->setText(QStringLiteral("/bin/sh"));
+        editor.ui.Command2->click();
         QVERIFY(!editor.isVisible());
     }));
-    QCOMPARE(Items(window->List1), QStringList{"Shell"});
-    QCOMPARE(Items(window->List2), QStringList{"/bin/sh"});
+    QCOMPARE(Items(window->ui.List1), QStringList{"Shell"});
+    QCOMPARE(Items(window->ui.List2), QStringList{"/bin/sh"});
     QVERIFY(NextLauncherTick(window));
     QVERIFY(EntryCommandsDisabled(window));
 
-    window->List1->setCurrentRow(0);
+    window->ui.List1->setCurrentRow(0);
     QVERIFY(EntryCommandsEnabled(window));
     QVERIFY(NextLauncherTick(window));
     QVERIFY(EntryCommandsEnabled(window));
@@ -266,19 +266,19 @@ void TestAddins::okChecksTitleThenCommandLine()
     QVERIFY(desk.start());
     Addins *window = desk.open();
 
-    QVERIFY(desk.withEditor(window->Command1, [&](EditAddIns &editor) {
-        editor.Text1->setText(title);
-        editor.Text2->setText(commandLine);
-        editor.Command2->click();
+    QVERIFY(desk.withEditor(window->ui.Command1, [&](EditAddIns &editor) {
+        editor.ui.Text1->setText(title);
+        editor.ui.Text2->setText(commandLine);
+        editor.ui.Command2->click();
         QVERIFY(editor.isVisible());
-        QCOMPARE(editor.focusWidget(), focus == "Text1" ? editor.Text1 : editor.Text2);
+        QCOMPARE(editor.focusWidget(), focus == "Text1" ? editor.ui.Text1 : editor.ui.Text2);
     }));
 
     QCOMPARE(desk.messages.messages().size(), 1u);
     QCOMPARE(desk.messages.messages().front().prompt, message);
     QCOMPARE(desk.messages.messages().front().style, MsgBoxStyle::OkOnly);
     QCOMPARE(desk.messages.messages().front().title, ApplicationTitle);
-    QCOMPARE(window->List1->count(), 0);
+    QCOMPARE(window->ui.List1->count(), 0);
 }
 
 void TestAddins::blankEntryIsAcceptedAndGoneAfterReopening()
@@ -290,13 +290,13 @@ void TestAddins::blankEntryIsAcceptedAndGoneAfterReopening()
     QVERIFY(desk.add(window, " ", " "));
     QVERIFY(desk.add(window, "Shell", "/bin/sh"));
     QVERIFY(desk.add(window, "Shell", "/bin/sh"));
-    QCOMPARE(Items(window->List1), (QStringList{" ", "Shell", "Shell"}));
+    QCOMPARE(Items(window->ui.List1), (QStringList{" ", "Shell", "Shell"}));
     QVERIFY(desk.messages.messages().empty());
 
     window->closeWindow();
     QCOMPARE(desk.listFile(), QByteArray(" \r\n \r\nShell\r\n/bin/sh\r\nShell\r\n/bin/sh\r\n"));
     window = desk.open();
-    QCOMPARE(Items(window->List1), (QStringList{"Shell", "Shell"}));
+    QCOMPARE(Items(window->ui.List1), (QStringList{"Shell", "Shell"}));
 }
 
 void TestAddins::editReplacesInPlaceOrCancels()
@@ -305,36 +305,36 @@ void TestAddins::editReplacesInPlaceOrCancels()
     QVERIFY(desk.start());
     Addins *window = desk.open();
 
-    window->List1->setCurrentRow(1);
-    QVERIFY(desk.withEditor(window->Command5, [](EditAddIns &editor) {
-        QCOMPARE(editor.Text1->text(), QStringLiteral("Second"));
-        QCOMPARE(editor.Text2->text(), QStringLiteral("/bin/second -x"));
-        editor.Text1->setText(QStringLiteral("Changed"));
-        editor.Command1->click();
+    window->ui.List1->setCurrentRow(1);
+    QVERIFY(desk.withEditor(window->ui.Command5, [](EditAddIns &editor) {
+        QCOMPARE(editor.ui.Text1->text(), QStringLiteral("Second"));
+        QCOMPARE(editor.ui.Text2->text(), QStringLiteral("/bin/second -x"));
+        editor.ui.Text1->setText(QStringLiteral("Changed"));
+        editor.ui.Command1->click();
     }));
-    QCOMPARE(Items(window->List1), (QStringList{"First", "Second"}));
+    QCOMPARE(Items(window->ui.List1), (QStringList{"First", "Second"}));
 
-    QVERIFY(desk.withEditor(window->Command5, [](EditAddIns &editor) {
-        editor.Text1->setText(QStringLiteral("Changed"));
-        editor.Text2->setText(QStringLiteral("/bin/changed"));
-        editor.Command2->click();
+    QVERIFY(desk.withEditor(window->ui.Command5, [](EditAddIns &editor) {
+        editor.ui.Text1->setText(QStringLiteral("Changed"));
+        editor.ui.Text2->setText(QStringLiteral("/bin/changed"));
+        editor.ui.Command2->click();
     }));
-    QCOMPARE(Items(window->List1), (QStringList{"First", "Changed"}));
-    QCOMPARE(Items(window->List2), (QStringList{"/bin/first", "/bin/changed"}));
+    QCOMPARE(Items(window->ui.List1), (QStringList{"First", "Changed"}));
+    QCOMPARE(Items(window->ui.List2), (QStringList{"/bin/first", "/bin/changed"}));
 
-    QVERIFY(desk.withEditor(window->Command1, [](EditAddIns &editor) {
-        QCOMPARE(editor.Text1->text(), QString());
-        QCOMPARE(editor.Text2->text(), QString());
+    QVERIFY(desk.withEditor(window->ui.Command1, [](EditAddIns &editor) {
+        QCOMPARE(editor.ui.Text1->text(), QString());
+        QCOMPARE(editor.ui.Text2->text(), QString());
     }));
 
-    window->List1->clearSelection();
-    QVERIFY(desk.withEditor(window->Command5, [](EditAddIns &editor) {
-        QCOMPARE(editor.Text1->text(), QString());
-        editor.Text1->setText(QStringLiteral("Third"));
-        editor.Text2->setText(QStringLiteral("/bin/third"));
-        editor.Command2->click();
+    window->ui.List1->clearSelection();
+    QVERIFY(desk.withEditor(window->ui.Command5, [](EditAddIns &editor) {
+        QCOMPARE(editor.ui.Text1->text(), QString());
+        editor.ui.Text1->setText(QStringLiteral("Third"));
+        editor.ui.Text2->setText(QStringLiteral("/bin/third"));
+        editor.ui.Command2->click();
     }));
-    QCOMPARE(Items(window->List1), (QStringList{"First", "Changed", "Third"}));
+    QCOMPARE(Items(window->ui.List1), (QStringList{"First", "Changed", "Third"}));
 }
 
 void TestAddins::editorKeys()
@@ -343,18 +343,18 @@ void TestAddins::editorKeys()
     QVERIFY(desk.start());
     Addins *window = desk.open();
 
-    QVERIFY(desk.withEditor(window->Command1, [](EditAddIns &editor) {
-        editor.Text1->setText(QStringLiteral("Shell"));
-        editor.Text2->setText(QStringLiteral("/bin/sh"));
-        QTest::keyClick(editor.Text1, Qt::Key_Escape);
+    QVERIFY(desk.withEditor(window->ui.Command1, [](EditAddIns &editor) {
+        editor.ui.Text1->setText(QStringLiteral("Shell"));
+        editor.ui.Text2->setText(QStringLiteral("/bin/sh"));
+        QTest::keyClick(editor.ui.Text1, Qt::Key_Escape);
         QVERIFY(editor.isVisible());
-        QTest::keyClick(editor.Text1, Qt::Key_Return);
+        QTest::keyClick(editor.ui.Text1, Qt::Key_Return);
         QVERIFY(editor.isVisible());
-        QTest::keyClick(editor.Text2, Qt::Key_Return);
+        QTest::keyClick(editor.ui.Text2, Qt::Key_Return);
         QVERIFY(!editor.isVisible());
     }));
 
-    QCOMPARE(Items(window->List1), QStringList{"Shell"});
+    QCOMPARE(Items(window->ui.List1), QStringList{"Shell"});
 }
 
 void TestAddins::fileDialogFillsCommandLine()
@@ -365,11 +365,11 @@ void TestAddins::fileDialogFillsCommandLine()
     QString title;
     QString filter;
 
-    QVERIFY(desk.withEditor(window->Command1, [&](EditAddIns &editor) {
-        editor.Text2->setText(QStringLiteral("typed"));
+    QVERIFY(desk.withEditor(window->ui.Command1, [&](EditAddIns &editor) {
+        editor.ui.Text2->setText(QStringLiteral("typed"));
         editor.CmDialog1.setResponder([](CommonDialog::Kind, CommonDialog &) { return false; });
-        editor.Command3->click();
-        QCOMPARE(editor.Text2->text(), QStringLiteral("typed"));
+        editor.ui.Command3->click();
+        QCOMPARE(editor.ui.Text2->text(), QStringLiteral("typed"));
 
         editor.CmDialog1.setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
             title = dialog.DialogTitle;
@@ -377,8 +377,8 @@ void TestAddins::fileDialogFillsCommandLine()
             dialog.FileName = QStringLiteral("/usr/bin/tool.bat");
             return kind == CommonDialog::Kind::Open;
         });
-        editor.Command3->click();
-        QCOMPARE(editor.Text2->text(), QStringLiteral("/usr/bin/tool.bat"));
+        editor.ui.Command3->click();
+        QCOMPARE(editor.ui.Text2->text(), QStringLiteral("/usr/bin/tool.bat"));
     }));
 
     QCOMPARE(title, QStringLiteral("Searching For EXE Files"));
@@ -392,21 +392,21 @@ void TestAddins::removeAsksFirst()
     QVERIFY(desk.start());
     Addins *window = desk.open();
 
-    window->Command2->click();
+    window->ui.Command2->click();
     QVERIFY(desk.messages.messages().empty());
 
-    window->List1->setCurrentRow(1);
+    window->ui.List1->setCurrentRow(1);
     desk.messages.queueAnswer(MsgBoxAnswer::No);
-    window->Command2->click();
+    window->ui.Command2->click();
     QCOMPARE(desk.messages.prompts(), QStringList{"Erase Second?"});
     QCOMPARE(desk.messages.messages().front().style, MsgBoxStyle::YesNo);
     QCOMPARE(desk.messages.messages().front().title, QStringLiteral("Delete"));
-    QCOMPARE(window->List1->count(), 2);
+    QCOMPARE(window->ui.List1->count(), 2);
 
     desk.messages.queueAnswer(MsgBoxAnswer::Yes);
-    window->Command2->click();
-    QCOMPARE(Items(window->List1), QStringList{"First"});
-    QCOMPARE(Items(window->List2), QStringList{"/bin/first"});
+    window->ui.Command2->click();
+    QCOMPARE(Items(window->ui.List1), QStringList{"First"});
+    QCOMPARE(Items(window->ui.List2), QStringList{"/bin/first"});
     QCOMPARE(window->selectedIndex(), -1);
 }
 
@@ -420,15 +420,15 @@ void TestAddins::launchStartsTheProgram()
     QVERIFY(desk.add(window, "Switch", "/bin/sh -c \"echo ran > '" + switched + "'\""));
     QVERIFY(desk.add(window, "Click", "/bin/sh -c \"echo ran > '" + clicked + "'\""));
 
-    window->List1->setCurrentRow(0);
-    window->Command3->click();
+    window->ui.List1->setCurrentRow(0);
+    window->ui.Command3->click();
     QTRY_VERIFY(QFile::exists(switched));
 
-    DoubleClick(window->List1, 1);
+    DoubleClick(window->ui.List1, 1);
     QTRY_VERIFY(QFile::exists(clicked));
 
     QVERIFY(desk.messages.messages().empty());
-    QCOMPARE(window->List1->count(), 2);
+    QCOMPARE(window->ui.List1->count(), 2);
 }
 
 void TestAddins::launchFailures()
@@ -437,21 +437,21 @@ void TestAddins::launchFailures()
     QVERIFY(desk.start());
     Addins *window = desk.open();
 
-    window->Command3->click();
+    window->ui.Command3->click();
     QCOMPARE(desk.messages.prompts(), QStringList{SwitchToFailed});
     QCOMPARE(desk.messages.messages().front().style, MsgBoxStyle::Critical);
     QCOMPARE(desk.messages.messages().front().title, QStringLiteral("Error"));
 
     desk.messages.clear();
-    window->List1->setCurrentRow(0);
-    window->Command3->click();
+    window->ui.List1->setCurrentRow(0);
+    window->ui.Command3->click();
     QCOMPARE(desk.messages.prompts(), QStringList{SwitchToFailed});
 
     desk.messages.clear();
-    DoubleClick(window->List1, 0);
+    DoubleClick(window->ui.List1, 0);
     QCOMPARE(desk.messages.prompts(), QStringList{DoubleClickFailed});
     QCOMPARE(desk.messages.messages().front().title, QStringLiteral("Error"));
-    QCOMPARE(Items(window->List1), QStringList{"Missing"});
+    QCOMPARE(Items(window->ui.List1), QStringList{"Missing"});
 }
 
 void TestAddins::timerKeepsWindowInFrontUnlessEditorOpen()
@@ -465,7 +465,7 @@ void TestAddins::timerKeepsWindowInFrontUnlessEditorOpen()
     QCOMPARE(FrontWindow(desk.qel), desk.qel.page1()->subWindow());
     QTRY_COMPARE(FrontWindow(desk.qel), window->subWindow());
 
-    QVERIFY(desk.withEditor(window->Command1, [&](EditAddIns &) {
+    QVERIFY(desk.withEditor(window->ui.Command1, [&](EditAddIns &) {
         desk.qel.page1()->showPage();
         QVERIFY(NextLauncherTick(window));
         QVERIFY(NextLauncherTick(window));
@@ -492,9 +492,9 @@ void TestAddins::everyCloseWritesTheList()
     QVERIFY(desk.add(window, "Shell", "/bin/sh -i"));
 
     if (way == "close")
-        window->Command4->click();
+        window->ui.Command4->click();
     else if (way == "escape")
-        QTest::keyClick(window->List1, Qt::Key_Escape);
+        QTest::keyClick(window->ui.List1, Qt::Key_Escape);
     else if (way == "title bar")
         window->subWindow()->close();
     else
@@ -506,7 +506,7 @@ void TestAddins::everyCloseWritesTheList()
         return;
     window = desk.open();
     QCOMPARE(window->subWindow()->pos(), QPoint(333, 6));
-    QCOMPARE(Items(window->List1), QStringList{"Shell"});
+    QCOMPARE(Items(window->ui.List1), QStringList{"Shell"});
 }
 
 void TestAddins::reopeningWhileOpenKeepsEntries()
@@ -522,7 +522,7 @@ void TestAddins::reopeningWhileOpenKeepsEntries()
 
     QCOMPARE(desk.open(), window);
 
-    QCOMPARE(Items(window->List1), QStringList{"Shell"});
+    QCOMPARE(Items(window->ui.List1), QStringList{"Shell"});
     QCOMPARE(desk.messages.messages().size(), 1u);
     window->closeWindow();
     QCOMPARE(desk.listFile(), QByteArray("Shell\r\n/bin/sh\r\n"));
@@ -533,19 +533,19 @@ void TestAddins::pastedLineBreakIsSavedAsBlank()
     Desk desk;
     QVERIFY(desk.start());
     Addins *window = desk.open();
-    QVERIFY(desk.withEditor(window->Command1, [](EditAddIns &editor) {
+    QVERIFY(desk.withEditor(window->ui.Command1, [](EditAddIns &editor) {
         QApplication::clipboard()->setText(QStringLiteral("Multi\nLine"));
-        editor.Text1->paste();
-        QCOMPARE(editor.Text1->text(), QStringLiteral("Multi\nLine"));
-        editor.Text2->setText(QStringLiteral("/bin/true"));
-        editor.Command2->click();
+        editor.ui.Text1->paste();
+        QCOMPARE(editor.ui.Text1->text(), QStringLiteral("Multi\nLine"));
+        editor.ui.Text2->setText(QStringLiteral("/bin/true"));
+        editor.ui.Command2->click();
     }));
 
     window->closeWindow();
     QCOMPARE(desk.listFile(), QByteArray("Multi Line\r\n/bin/true\r\n"));
     window = desk.open();
-    QCOMPARE(Items(window->List1), QStringList{"Multi Line"});
-    QCOMPARE(Items(window->List2), QStringList{"/bin/true"});
+    QCOMPARE(Items(window->ui.List1), QStringList{"Multi Line"});
+    QCOMPARE(Items(window->ui.List2), QStringList{"/bin/true"});
     QVERIFY(desk.messages.messages().empty());
 }
 
@@ -578,21 +578,21 @@ void TestAddins::chosenProgramStarts()
     QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
     Addins *window = desk.open();
 
-    QVERIFY(desk.withEditor(window->Command1, [&](EditAddIns &editor) {
+    QVERIFY(desk.withEditor(window->ui.Command1, [&](EditAddIns &editor) {
         editor.CmDialog1.setResponder([&](CommonDialog::Kind, CommonDialog &dialog) {
             dialog.FileName = program;
             return true;
         });
-        editor.Command3->click();
+        editor.ui.Command3->click();
         QString quoted = program;
         if (commandLine.startsWith('"'))
             quoted.replace(QStringLiteral("\""), QStringLiteral("\"\"\""));
-        QCOMPARE(editor.Text2->text(), commandLine.arg(quoted));
-        editor.Text1->setText(QStringLiteral("Run"));
-        editor.Command2->click();
+        QCOMPARE(editor.ui.Text2->text(), commandLine.arg(quoted));
+        editor.ui.Text1->setText(QStringLiteral("Run"));
+        editor.ui.Command2->click();
     }));
-    window->List1->setCurrentRow(0);
-    window->Command3->click();
+    window->ui.List1->setCurrentRow(0);
+    window->ui.Command3->click();
 
     QTRY_VERIFY(QFile::exists(program + ".ran"));
     QVERIFY(desk.messages.messages().empty());
@@ -603,9 +603,9 @@ void TestAddins::doubleClickOnEmptyPartWithoutSelection()
     Desk desk(TwoEntries);
     QVERIFY(desk.start());
     Addins *window = desk.open();
-    QWidget *viewport = window->List1->viewport();
+    QWidget *viewport = window->ui.List1->viewport();
     const QPoint empty(10, viewport->height() - 10);
-    QVERIFY(!window->List1->itemAt(empty));
+    QVERIFY(!window->ui.List1->itemAt(empty));
 
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, empty);
 
@@ -622,37 +622,38 @@ void TestAddins::enterPressesOnlyTheFocusedButton()
     Addins *window = desk.open();
     int fileDialogs = 0;
 
-    QVERIFY(desk.withEditor(window->Command1, [&](EditAddIns &editor) {
+    QVERIFY(desk.withEditor(window->ui.Command1, [&](EditAddIns &editor) {
         editor.CmDialog1.setResponder([&](CommonDialog::Kind, CommonDialog &) {
             ++fileDialogs;
             return false;
         });
-        editor.Text1->setText(QStringLiteral("Shell"));
-        editor.Text2->setText(QStringLiteral("/bin/sh"));
+        editor.ui.Text1->setText(QStringLiteral("Shell"));
+        editor.ui.Text2->setText(QStringLiteral("/bin/sh"));
         for (QWidget *focus :
-             {static_cast<QWidget *>(editor.Command1), static_cast<QWidget *>(editor.Command2),
-              static_cast<QWidget *>(editor.Text1), static_cast<QWidget *>(editor.Text2),
-              static_cast<QWidget *>(editor.Command3)}) {
+             {static_cast<QWidget *>(editor.ui.Command1),
+              static_cast<QWidget *>(editor.ui.Command2), static_cast<QWidget *>(editor.ui.Text1),
+              static_cast<QWidget *>(editor.ui.Text2),
+              static_cast<QWidget *>(editor.ui.Command3)}) {
             focus->setFocus();
-            for (QPushButton *button : {editor.Command1, editor.Command2, editor.Command3})
+            for (QPushButton *button : {editor.ui.Command1, editor.ui.Command2, editor.ui.Command3})
                 QVERIFY2(!button->isDefault(), qPrintable(button->text()));
         }
-        QTest::keyClick(editor.Command3, Qt::Key_Return);
+        QTest::keyClick(editor.ui.Command3, Qt::Key_Return);
         QCOMPARE(fileDialogs, 1);
-        QTest::keyClick(editor.Text1, Qt::Key_Return);
+        QTest::keyClick(editor.ui.Text1, Qt::Key_Return);
         QVERIFY(editor.isVisible());
-        QTest::keyClick(editor.Command2, Qt::Key_Return);
+        QTest::keyClick(editor.ui.Command2, Qt::Key_Return);
         QVERIFY(!editor.isVisible());
     }));
-    QCOMPARE(Items(window->List1), QStringList{"Shell"});
+    QCOMPARE(Items(window->ui.List1), QStringList{"Shell"});
 
-    QVERIFY(desk.withEditor(window->Command1, [](EditAddIns &editor) {
-        editor.Text1->setText(QStringLiteral("Other"));
-        editor.Text2->setText(QStringLiteral("/bin/other"));
-        QTest::keyClick(editor.Command1, Qt::Key_Return);
+    QVERIFY(desk.withEditor(window->ui.Command1, [](EditAddIns &editor) {
+        editor.ui.Text1->setText(QStringLiteral("Other"));
+        editor.ui.Text2->setText(QStringLiteral("/bin/other"));
+        QTest::keyClick(editor.ui.Command1, Qt::Key_Return);
         QVERIFY(!editor.isVisible());
     }));
-    QCOMPARE(Items(window->List1), QStringList{"Shell"});
+    QCOMPARE(Items(window->ui.List1), QStringList{"Shell"});
 }
 
 void TestAddins::boxesTakeLongTexts()
@@ -665,8 +666,8 @@ void TestAddins::boxesTakeLongTexts()
 
     QVERIFY(desk.add(window, title, commandLine));
 
-    QCOMPARE(Items(window->List1), QStringList{title});
-    QCOMPARE(Items(window->List2), QStringList{commandLine});
+    QCOMPARE(Items(window->ui.List1), QStringList{title});
+    QCOMPARE(Items(window->ui.List2), QStringList{commandLine});
     window->closeWindow();
     QCOMPARE(desk.listFile(), (title + "\r\n" + commandLine + "\r\n").toUtf8());
 }

@@ -278,7 +278,7 @@ void TestHelpAbout::f1InAToolWindowOpensTheHelp()
     QWidget *focus = nullptr;
     if (tool == "launcher") {
         desk.qel.menus().mnuAddins->trigger();
-        focus = desk.qel.findChild<Addins *>()->List1;
+        focus = desk.qel.findChild<Addins *>()->ui.List1;
     } else {
         desk.qel.menus().mnuBookmarks->trigger();
         focus = desk.qel.findChild<Bookmarks *>()->ui.Command1;
@@ -306,10 +306,10 @@ void TestHelpAbout::f1InADialogDoesNothing()
             return;
         QTest::keyClick(editor->focusWidget(), Qt::Key_F1);
         pressed = true;
-        editor->Command1->click();
+        editor->ui.Command1->click();
     });
 
-    desk.qel.findChild<Addins *>()->Command1->click();
+    desk.qel.findChild<Addins *>()->ui.Command1->click();
 
     QVERIFY(pressed);
     QVERIFY(!desk.viewer());

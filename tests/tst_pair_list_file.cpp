@@ -1,6 +1,6 @@
 #include "message_box.h"
-#include "pair_list_file.h"
 #include "message_log.h"
+#include "pair_list_rows.h"
 #include "test_folder.h"
 
 #include <QDir>
@@ -118,7 +118,7 @@ void TestPairListFile::load()
     if (exists)
         WriteBytes(file.path(), content);
 
-    QCOMPARE(Flat(file.load()), entries);
+    QCOMPARE(Flat(ReadPairList(file)), entries);
 
     QCOMPARE(messages.messages().size(), asked ? 1u : 0u);
     if (asked) {
@@ -135,11 +135,11 @@ void TestPairListFile::saveWritesPairsWithLineEnds()
     PairListFile file = AddInListFile(folder.path());
     WriteBytes(file.path(), "old\r\nstuff\r\nleft\r\n");
 
-    QVERIFY(file.save({{"Calc", "/bin/calc"}, {"Calc", "/bin/calc -x"}}));
+    QVERIFY(WritePairList(file, {{"Calc", "/bin/calc"}, {"Calc", "/bin/calc -x"}}));
     QCOMPARE(ReadBytes(file.path()).value(),
              QByteArray("Calc\r\n/bin/calc\r\nCalc\r\n/bin/calc -x\r\n"));
 
-    QVERIFY(file.save({}));
+    QVERIFY(WritePairList(file, {}));
     QCOMPARE(ReadBytes(file.path()).value(), QByteArray());
 }
 
@@ -148,7 +148,7 @@ void TestPairListFile::listThatCannotBeSavedIsReported()
     TestFolder folder;
     MessageLog messages;
     PairListFile file = BookmarkListFile(folder.file("gone"));
-    QVERIFY(!file.save({{"Ann  Lee", "Lee"}}));
+    QVERIFY(!WritePairList(file, {{"Ann  Lee", "Lee"}}));
     QCOMPARE(messages.prompts(), QStringList{"The list could not be saved to " +
                                              folder.file("gone/qel_221.bmk") + "."});
     QCOMPARE(messages.messages().front().style, 16);
@@ -165,11 +165,11 @@ void TestPairListFile::savedValuesReadBack()
                                    {"trailing  ", "blank "},
                                    {"  leading", "x"}};
 
-    QVERIFY(file.save(entries));
+    QVERIFY(WritePairList(file, entries));
 
     QList<ValuePair> expected = entries;
     expected.last().first = QStringLiteral("leading");
-    QCOMPARE(Flat(file.load()), Flat(expected));
+    QCOMPARE(Flat(ReadPairList(file)), Flat(expected));
     QVERIFY(messages.messages().empty());
 }
 
@@ -180,7 +180,7 @@ void TestPairListFile::bookmarkFileAsksItsOwnQuestion()
     PairListFile file = BookmarkListFile(folder.path());
     QCOMPARE(file.path(), folder.file(QStringLiteral("qel_221.bmk")));
 
-    QVERIFY(file.load().isEmpty());
+    QVERIFY(ReadPairList(file).isEmpty());
 
     QCOMPARE(messages.prompts(), QStringList{"File Not Found, qel_221.bmk... Create?"});
 }
@@ -191,11 +191,12 @@ void TestPairListFile::lineBreaksAreWrittenAsBlanks()
     MessageLog messages;
     PairListFile file = AddInListFile(folder.path());
 
-    QVERIFY(file.save({{"Multi\nLine", "/bin/true"}, {"Two\r\nBreaks", "run\rnow"}}));
+    QVERIFY(WritePairList(file, {{"Multi\nLine", "/bin/true"}, {"Two\r\nBreaks", "run\rnow"}}));
 
     QCOMPARE(ReadBytes(file.path()).value(),
              QByteArray("Multi Line\r\n/bin/true\r\nTwo  Breaks\r\nrun now\r\n"));
-    QCOMPARE(Flat(file.load()), (QStringList{"Multi Line=/bin/true", "Two  Breaks=run now"}));
+    QCOMPARE(Flat(ReadPairList(file)),
+             (QStringList{"Multi Line=/bin/true", "Two  Breaks=run now"}));
     QVERIFY(messages.messages().empty());
 }
 
@@ -221,8 +222,8 @@ void TestPairListFile::unchangedListLeavesTheFileByteForByte()
     PairListFile file = BookmarkListFile(folder.path());
     WriteBytes(file.path(), content);
 
-    const QList<ValuePair> entries = file.load();
-    QVERIFY(file.save(entries));
+    const QList<ValuePair> entries = ReadPairList(file);
+    QVERIFY(WritePairList(file, entries));
 
     QCOMPARE(ReadBytes(file.path()).value(), content);
     QVERIFY(messages.messages().empty());
@@ -235,10 +236,10 @@ void TestPairListFile::linesThatAreNotUtf8AreWrittenAsRead()
     PairListFile file = BookmarkListFile(folder.path());
     WriteBytes(file.path(), "Hans  M\xfcller\r\nM\xfcller\r\n");
 
-    QList<ValuePair> entries = file.load();
+    QList<ValuePair> entries = ReadPairList(file);
     QCOMPARE(Flat(entries), QStringList{QStringLiteral("Hans  M\u00fcller=M\u00fcller")});
     entries.append({QStringLiteral("Zo\u00eb  Roy"), QStringLiteral("Roy")});
-    QVERIFY(file.save(entries));
+    QVERIFY(WritePairList(file, entries));
 
     QCOMPARE(ReadBytes(file.path()).value(),
              QByteArray("Hans  M\xfcller\r\nM\xfcller\r\nZo\xc3\xab  Roy\r\nRoy\r\n"));
@@ -253,9 +254,9 @@ void TestPairListFile::fileThatCannotBeCreatedIsReportedOnce()
     PairListFile file = AddInListFile(folder.path());
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("qel_221.add")));
 
-    const QList<ValuePair> entries = file.load();
+    const QList<ValuePair> entries = ReadPairList(file);
     QVERIFY(entries.isEmpty());
-    QVERIFY(!file.save(entries));
+    QVERIFY(!WritePairList(file, entries));
 
     const QString cannot = QStringLiteral("The list file %1 cannot be written.")
                                .arg(QDir::toNativeSeparators(file.path()));
@@ -265,7 +266,7 @@ void TestPairListFile::fileThatCannotBeCreatedIsReportedOnce()
 
     // What the user adds afterwards would be lost: that is said as the window closes.
     messages.clear();
-    QVERIFY(!file.save({{"Shell", "/bin/sh"}}));
+    QVERIFY(!WritePairList(file, {{"Shell", "/bin/sh"}}));
     QCOMPARE(messages.prompts(), QStringList{"The list could not be saved to " +
                                              QDir::toNativeSeparators(file.path()) + "."});
 }

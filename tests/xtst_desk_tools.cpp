@@ -183,8 +183,8 @@ void TestDeskToolsInX::titleBarCloseButtonWritesTheList()
     QString file;
     if (tool == "launcher") {
         Addins *window = desk.launcher();
-        window->List1->addItem(QStringLiteral("Shell"));
-        window->List2->addItem(QStringLiteral("/bin/sh"));
+        window->ui.List1->addItem(QStringLiteral("Shell"));
+        window->ui.List2->addItem(QStringLiteral("/bin/sh"));
         frame = window->subWindow();
         file = desk.folder.file(QStringLiteral("qel_221.add"));
     } else {
@@ -216,7 +216,7 @@ void TestDeskToolsInX::toolWindowsStayInFrontOfPagesOnly()
     Bookmarks *bookmarks = desk.bookmarks();
     Addins *launcher = desk.launcher();
     QMdiSubWindow *page = desk.qel.page(Page1::Index)->subWindow();
-    QTRY_VERIFY(launcher->List1->hasFocus());
+    QTRY_VERIFY(launcher->ui.List1->hasFocus());
     QVERIFY(NextTicks(bookmarks->Timer1, 5));
     QCOMPARE(StackingOrder(desk.qel),
              (QList<QMdiSubWindow *>{page, bookmarks->subWindow(), launcher->subWindow()}));
@@ -228,9 +228,9 @@ void TestDeskToolsInX::toolWindowsStayInFrontOfPagesOnly()
     QCOMPARE(StackingOrder(desk.qel),
              (QList<QMdiSubWindow *>{page, bookmarks->subWindow(), launcher->subWindow()}));
 
-    const QRect firstEntry = launcher->List1->visualItemRect(launcher->List1->item(0));
-    QVERIFY(ClickAt(launcher->List1->viewport(), firstEntry.center() + QPoint(60, 0)));
-    QTRY_VERIFY(launcher->List1->hasFocus());
+    const QRect firstEntry = launcher->ui.List1->visualItemRect(launcher->ui.List1->item(0));
+    QVERIFY(ClickAt(launcher->ui.List1->viewport(), firstEntry.center() + QPoint(60, 0)));
+    QTRY_VERIFY(launcher->ui.List1->hasFocus());
     const QPointer<Addins> open(launcher);
     QVERIFY(Key(QStringLiteral("Escape")));
     QTRY_VERIFY(!open || !open->isVisible());
@@ -251,7 +251,7 @@ void TestDeskToolsInX::listOpensWithFocusButNothingLooksSelected()
     QVERIFY(desk.show());
     QListWidget *list = nullptr;
     if (tool == "launcher") {
-        list = desk.launcher()->List1;
+        list = desk.launcher()->ui.List1;
     } else {
         Bookmarks *window = desk.bookmarks();
         QTRY_VERIFY(window->ui.Command1->hasFocus());
@@ -282,7 +282,7 @@ void TestDeskToolsInX::listsFitInsideTheirWindows()
 
     QCOMPARE(launcher->subWindow()->size(), QSize(291, 266));
     QCOMPARE(bookmarks->subWindow()->size(), QSize(318, 333));
-    for (QListWidget *list : {launcher->List1, bookmarks->ui.List1}) {
+    for (QListWidget *list : {launcher->ui.List1, bookmarks->ui.List1}) {
         QWidget *window = list->parentWidget();
         QVERIFY(window->parentWidget()->rect().contains(window->geometry()));
         QVERIFY2(window->rect().contains(list->geometry()), qPrintable(window->windowTitle()));
@@ -295,10 +295,10 @@ void TestDeskToolsInX::doubleClickOnEmptyLauncherList()
     Desk desk;
     QVERIFY(desk.show());
     Addins *launcher = desk.launcher();
-    QWidget *viewport = launcher->List1->viewport();
+    QWidget *viewport = launcher->ui.List1->viewport();
     const QPoint empty(20, viewport->height() - 20);
-    QVERIFY(!launcher->List1->itemAt(empty));
-    QTRY_VERIFY(launcher->List1->hasFocus());
+    QVERIFY(!launcher->ui.List1->itemAt(empty));
+    QTRY_VERIFY(launcher->ui.List1->hasFocus());
 
     QVERIFY(ClickAt(viewport, empty, 2));
 
@@ -319,23 +319,23 @@ void TestDeskToolsInX::editorStaysOpenOnTheWindowManagersClose()
         auto editor = qobject_cast<EditAddIns *>(QApplication::activeModalWidget());
         if (!editor)
             return;
-        const auto cancel = qScopeGuard([editor] { editor->Command1->click(); });
+        const auto cancel = qScopeGuard([editor] { editor->ui.Command1->click(); });
         QVERIFY(QTest::qWaitForWindowActive(editor));
-        editor->Text1->setFocus();
-        QTRY_VERIFY(editor->Text1->hasFocus());
+        editor->ui.Text1->setFocus();
+        QTRY_VERIFY(editor->ui.Text1->hasFocus());
         QVERIFY(Xdo({"type", "Shell"}));
-        QTRY_COMPARE(editor->Text1->text(), QStringLiteral("Shell"));
+        QTRY_COMPARE(editor->ui.Text1->text(), QStringLiteral("Shell"));
         typed = true;
         const QRect frame = editor->frameGeometry();
         QVERIFY(Xdo({"mousemove", "--sync", QString::number(frame.right() - 11),
                      QString::number(frame.top() + 10)}));
         QVERIFY(Xdo({"click", "1"}));
         QVERIFY(Xdo({"type", " 2"}));
-        QTRY_COMPARE(editor->Text1->text(), QStringLiteral("Shell 2"));
+        QTRY_COMPARE(editor->ui.Text1->text(), QStringLiteral("Shell 2"));
         stayed = editor->isVisible();
     });
 
-    launcher->Command1->click();
+    launcher->ui.Command1->click();
 
     QVERIFY(typed);
     QVERIFY(stayed);
@@ -354,7 +354,7 @@ void TestDeskToolsInX::editorComesBackWhenMinimised()
         auto editor = qobject_cast<EditAddIns *>(QApplication::activeModalWidget());
         if (!editor)
             return;
-        const auto cancel = qScopeGuard([editor] { editor->Command1->click(); });
+        const auto cancel = qScopeGuard([editor] { editor->ui.Command1->click(); });
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         struct StateSpy : QObject {
             bool *seen;
@@ -375,7 +375,7 @@ void TestDeskToolsInX::editorComesBackWhenMinimised()
         back = true;
     });
 
-    launcher->Command1->click();
+    launcher->ui.Command1->click();
 
     QVERIFY(minimised);
     QVERIFY(back);

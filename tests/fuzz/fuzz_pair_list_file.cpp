@@ -1,4 +1,3 @@
-#include "message_box.h"
 #include "pair_list_file.h"
 
 #include <QCoreApplication>
@@ -20,8 +19,6 @@ QTemporaryDir &Folder()
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication application(*argc, *argv);
-    // A file that ends inside a pair asks whether to create it anew: no one is there to say yes.
-    SetMsgBoxResponder([](const QString &, int, const QString &) { return MsgBoxAnswer::No; });
     return 0;
 }
 
@@ -35,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
-    const PairListFile list(path, QStringLiteral("Create?"));
+    PairListFile list(path, QStringLiteral("Create?"));
     const QList<ValuePair> read = list.load();
-    if (!list.save(read) || list.load() != read)
+    if (list.save(read) != PairListFile::SaveResult::Saved || list.load() != read)
         std::abort();
     return 0;
 }
