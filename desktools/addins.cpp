@@ -1,6 +1,7 @@
 #include "addins.h"
 
 #include "command_state.h"
+#include "dialog_buttons.h"
 #include "edit_addins.h"
 #include "list_focus.h"
 #include "menus.h"
@@ -34,6 +35,7 @@ constexpr int PlaceLeft = 5000;
 Addins::Addins(Qel &qel) : m_qel(qel), m_listFile(AddInListFile(qel.programFolder()))
 {
     buildControls();
+    PressFocusedButtonOnEnter(this);
     m_subWindow = qel.mdiArea()->addSubWindow(this, ToolWindowFlags);
     m_subWindow->setSystemMenu(nullptr);
     m_subWindow->setWindowTitle(Caption);
