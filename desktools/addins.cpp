@@ -1,6 +1,7 @@
 #include "addins.h"
 
 #include "command_state.h"
+#include "dialog_buttons.h"
 #include "edit_addins.h"
 #include "list_focus.h"
 #include "menus.h"
@@ -35,6 +36,7 @@ Addins::Addins(Qel &qel) : m_qel(qel), m_listFile(AddInListFile(qel.programFolde
     ui.setupUi(this);
     ShowFocusWithoutSelection(ui.List1);
     ui.List1->viewport()->installEventFilter(this);
+    PressFocusedButtonOnEnter(this);
     connect(ui.List1, &QListWidget::itemSelectionChanged, this, &Addins::List1_Click);
     connect(ui.Command1, &QPushButton::clicked, this, &Addins::Command1_Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Addins::RemoveAddIn);

@@ -3,6 +3,7 @@
 #include "case_cursor.h"
 #include "case_schema.h"
 #include "command_state.h"
+#include "dialog_buttons.h"
 #include "list_focus.h"
 #include "menus.h"
 #include "message_box.h"
@@ -36,6 +37,7 @@ constexpr int TimerInterval = 20;
 Bookmarks::Bookmarks(Qel &qel) : qel(qel), m_listFile(BookmarkListFile(qel.programFolder()))
 {
     ui.setupUi(this);
+    PressFocusedButtonOnEnter(this);
     ShowFocusWithoutSelection(ui.List1);
     m_subWindow = qel.mdiArea()->addSubWindow(this, ToolWindowFlags);
     m_subWindow->setSystemMenu(nullptr);

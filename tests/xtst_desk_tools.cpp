@@ -162,6 +162,8 @@ private slots:
     void listOpensWithFocusButNothingLooksSelected_data();
     void listOpensWithFocusButNothingLooksSelected();
     void listsFitInsideTheirWindows();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void doubleClickOnEmptyLauncherList();
     void editorStaysOpenOnTheWindowManagersClose();
     void editorComesBackWhenMinimised();
@@ -288,6 +290,43 @@ void TestDeskToolsInX::listsFitInsideTheirWindows()
         QVERIFY2(window->rect().contains(list->geometry()), qPrintable(window->windowTitle()));
         QCOMPARE(list->geometry().bottom(), window->rect().bottom());
     }
+}
+
+void TestDeskToolsInX::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("bookmarks, Assign Bookmark on opening") << "bookmarks";
+    QTest::newRow("launcher, Close four Tabs from the list") << "launcher";
+}
+
+// The tool windows are no dialogs, but Enter on a focused button presses it there too.
+void TestDeskToolsInX::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, tool);
+    Desk desk;
+    QVERIFY(desk.show());
+    if (tool == "bookmarks") {
+        Bookmarks *window = desk.bookmarks();
+        QTRY_VERIFY(window->ui.Command1->hasFocus());
+
+        QVERIFY(Key(QStringLiteral("Return")));
+
+        QTRY_COMPARE(window->ui.List1->count(), 2);
+        QCOMPARE(window->ui.List1->item(1)->text(), QStringLiteral("  Ames"));
+        return;
+    }
+    Addins *launcher = desk.launcher();
+    QTRY_VERIFY(launcher->List1->hasFocus());
+    for (int tab = 0; tab < 4; ++tab)
+        QVERIFY(Key(QStringLiteral("Tab")));
+    QTRY_VERIFY(launcher->Command4->hasFocus());
+    const QPointer<Addins> open(launcher);
+
+    QVERIFY(Key(QStringLiteral("Return")));
+
+    QTRY_VERIFY(!open || !open->isVisible());
+    QCOMPARE(ReadFile(desk.folder.file(QStringLiteral("qel_221.add"))),
+             QByteArray("First\r\n/bin/true\r\nSecond\r\n/bin/true\r\n"));
 }
 
 void TestDeskToolsInX::doubleClickOnEmptyLauncherList()

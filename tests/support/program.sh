@@ -19,6 +19,7 @@
 #                            of each dialog as $logs/NAME-windowID.xwd
 #   close_program            File > Exit; waits for the process to end with status 0
 #   query SQL                runs SQL on $work/qel_221.dat
+#   hex  file_bytes FILE     the bytes read from standard input / held by FILE, as hexadecimal
 #   expect_eq WHAT ACTUAL EXPECTED   counts a check; finish prints the tally and sets the status
 #   start_cups               a CUPS scheduler of its own (configuration, spool and socket in
 #                            $work/cups) with one cups-pdf queue as the default printer; the
@@ -233,6 +234,14 @@ close_program() {
 
 query() {
     sqlite3 "$work/qel_221.dat" "$1"
+}
+
+hex() {
+    od -An -v -tx1 | tr -d ' \n'
+}
+
+file_bytes() {
+    if [ -f "$1" ]; then hex <"$1"; else echo "<no file $1>"; fi
 }
 
 expect_eq() {
