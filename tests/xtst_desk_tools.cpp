@@ -316,10 +316,10 @@ void TestDeskToolsInX::enterPressesTheFocusedButton()
         return;
     }
     Addins *launcher = desk.launcher();
-    QTRY_VERIFY(launcher->List1->hasFocus());
+    QTRY_VERIFY(launcher->ui.List1->hasFocus());
     for (int tab = 0; tab < 4; ++tab)
         QVERIFY(Key(QStringLiteral("Tab")));
-    QTRY_VERIFY(launcher->Command4->hasFocus());
+    QTRY_VERIFY(launcher->ui.Command4->hasFocus());
     const QPointer<Addins> open(launcher);
 
     QVERIFY(Key(QStringLiteral("Return")));
