@@ -14,6 +14,15 @@ QTemporaryDir &Folder()
     return folder;
 }
 
+bool HoldsALineBreak(const QList<ValuePair> &pairs)
+{
+    for (const ValuePair &pair : pairs)
+        for (const QString &value : {pair.first, pair.second})
+            if (value.contains(u'\r') || value.contains(u'\n'))
+                return true;
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -22,7 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
-// Any bytes as a list file: what is read, written and read again is the same list.
+// Any bytes as a list file: once written, a list reads back as it was written and holds no
+// line break inside a value (those are written as blanks; leading blanks are not kept).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = Folder().filePath(QStringLiteral("list"));
@@ -33,8 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
     PairListFile list(path, QStringLiteral("Create?"));
-    const QList<ValuePair> read = list.load();
-    if (list.save(read) != PairListFile::SaveResult::Saved || list.load() != read)
+    if (list.save(list.load()) != PairListFile::SaveResult::Saved)
+        std::abort();
+    const QList<ValuePair> written = list.load();
+    if (HoldsALineBreak(written) || list.save(written) != PairListFile::SaveResult::Saved ||
+        list.load() != written)
         std::abort();
     return 0;
 }
