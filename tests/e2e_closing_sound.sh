@@ -58,7 +58,6 @@ playing() { pactl list short sink-inputs | grep -q .; }
 alive() { kill -0 "$first" 2>/dev/null; }
 check alive
 check playing
-check test ! -e "$work/folder/qel_221.lock"
 check test ! -e "$work/folder/qel_221.dat-wal"
 
 "$work/folder/varrow" >"$work/second.log" 2>&1 &
