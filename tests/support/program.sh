@@ -1,6 +1,9 @@
 # The shared steps of the whole-program runs, sourced by each script under with_x.sh:
 #   start_program EXE LOGS   sets up the folder $work with EXE and its sounds; $logs keeps the
 #                            screenshots and the program's output (a temporary folder if empty)
+#   new_folder               ends the program (and a scheduler started here) if it runs and sets
+#                            up a new $work in place of the old one, for runs that start afresh
+#                            more than once; $logs and what it holds stay
 #   launch                   starts the program in $work; $app is its process id
 #   wait_started             waits for the main window ($window) and for the splash to go
 #   wait_for SECONDS CMD...  polls CMD until it succeeds; fails the run after SECONDS
@@ -18,9 +21,11 @@
 #   shot NAME                keeps a screenshot of the whole screen as $logs/NAME.xwd, and one
 #                            of each dialog as $logs/NAME-windowID.xwd
 #   close_program            File > Exit; waits for the process to end with status 0
+#   kill_program             ends the program with SIGKILL, as a crash would, and waits for it
 #   query SQL                runs SQL on $work/qel_221.dat
 #   hex  file_bytes FILE     the bytes read from standard input / held by FILE, as hexadecimal
 #   expect_eq WHAT ACTUAL EXPECTED   counts a check; finish prints the tally and sets the status
+#   fail_check MESSAGE       counts a failed check and says why; the run goes on
 #   start_cups               a CUPS scheduler of its own (configuration, spool and socket in
 #                            $work/cups) with one cups-pdf queue as the default printer; the
 #                            PDFs it writes land in $cups_out. Needs root (the cups-pdf backend
@@ -35,20 +40,27 @@ failed=0
 app=""
 window=""
 dialog=""
+work=""
+exe=""
 
 start_program() {
-    local exe=${1:?path to the varrow executable}
-    work=$(mktemp -d)
+    exe=${1:?path to the varrow executable}
     logs=${2:-}
     [ -n "$logs" ] || logs=$(mktemp -d)
     mkdir -p "$logs"
     rm -f "$logs"/*.xwd "$logs/varrow.log"
+    trap stop_program EXIT
+    new_folder
+}
+
+new_folder() {
+    stop_program
+    work=$(mktemp -d)
     cp "$exe" "$work/varrow"
     local name
     for name in tech.wav tech2.wav qel.hlp; do
         [ ! -f "$(dirname "$exe")/$name" ] || cp "$(dirname "$exe")/$name" "$work/"
     done
-    trap stop_program EXIT
 }
 
 cups_pid=""
@@ -57,7 +69,9 @@ stop_program() {
     [ -z "$app" ] || kill "$app" 2>/dev/null || true
     [ -z "$cups_pid" ] || kill "$cups_pid" 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -rf "$work"
+    app=""
+    cups_pid=""
+    [ -z "$work" ] || rm -rf "$work"
 }
 
 fail_run() {
@@ -232,6 +246,12 @@ close_program() {
     [ "$status" -eq 0 ] || fail_run "the program ended with status $status"
 }
 
+kill_program() {
+    kill -KILL "$app"
+    wait "$app" 2>/dev/null || true
+    app=""
+}
+
 query() {
     sqlite3 "$work/qel_221.dat" "$1"
 }
@@ -244,12 +264,16 @@ file_bytes() {
     if [ -f "$1" ]; then hex <"$1"; else echo "<no file $1>"; fi
 }
 
+fail_check() {
+    failed=$((failed + 1))
+    echo "FAIL: $1"
+}
+
 expect_eq() {
     if [ "$2" = "$3" ]; then
         passed=$((passed + 1))
     else
-        failed=$((failed + 1))
-        echo "FAIL: $1: expected '$3', found '$2'"
+        fail_check "$1: expected '$3', found '$2'"
     fi
 }
 
