@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <array>
@@ -120,30 +119,6 @@ public:
 private:
     Bookmarks *m_window;
 };
-
-// A child process of this benchmark, asked for one figure.
-std::optional<double> FigureInNewProcess(const QString &what, const QString &folder)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {what, folder});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
-        child.exitCode() != 0)
-        return {};
-    bool ok = false;
-    const double figure = child.readAllStandardOutput().trimmed().toDouble(&ok);
-    return ok ? std::optional(figure) : std::nullopt;
-}
-
-int PrintStartUp(const QString &folder)
-{
-    ProgramRun run;
-    const std::optional<double> ms = run.startUp(folder, CaseName(folder, 0));
-    if (!ms || !TakeMessageBoxPrompts().isEmpty())
-        return 1;
-    out << *ms << Qt::endl;
-    return 0;
-}
 
 int PrintPeakMemory(const QString &folder)
 {

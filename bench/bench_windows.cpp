@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <optional>
@@ -40,29 +39,6 @@ int Fail(const QString &why)
 {
     QTextStream(stderr) << "bench_windows: " << why << '\n';
     return 1;
-}
-
-int PrintStartUp(const QString &folder)
-{
-    ProgramRun run;
-    const std::optional<double> ms = run.startUp(folder, CaseName(folder, 0));
-    if (!ms || !TakeMessageBoxPrompts().isEmpty())
-        return Fail("the start-up did not show the first case without a word");
-    out << *ms << Qt::endl;
-    return 0;
-}
-
-std::optional<double> StartUpInNewProcess(const QString &folder)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {"--start-up", folder});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
-        child.exitCode() != 0)
-        return {};
-    bool ok = false;
-    const double ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
-    return ok ? std::optional(ms) : std::nullopt;
 }
 
 } // namespace
@@ -91,7 +67,7 @@ int main(int argc, char *argv[])
 
     Samples processStartUps, startUps, nexts, nextsRepainted, saves, savesRepainted;
     for (int i = 0; i < ProcessStartUps; ++i) {
-        const std::optional<double> ms = StartUpInNewProcess(timed);
+        const std::optional<double> ms = FigureInNewProcess("--start-up", timed);
         if (!ms)
             return Fail("a new process did not show the first case");
         processStartUps.push_back(*ms);

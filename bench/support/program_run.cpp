@@ -5,14 +5,15 @@
 #include "message_box.h"
 #include "page1.h"
 #include "qel.h"
-#include "splash.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTextStream>
 #include <utility>
 
 namespace {
@@ -85,13 +86,7 @@ bool Shows(Qel &qel, const QString &name)
     return page->subWindow()->isVisible() && page->ui.txtLast->text() == name;
 }
 
-ProgramRun::~ProgramRun()
-{
-    qel.reset();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (qobject_cast<frmStart *>(window))
-            delete window;
-}
+ProgramRun::~ProgramRun() = default;
 
 std::optional<double> ProgramRun::startUp(const QString &folder, const QString &firstName)
 {
@@ -124,4 +119,29 @@ void TimeWithRepaint(const std::function<void()> &command, Samples &alone, Sampl
     const double ms = Milliseconds(command);
     alone.push_back(ms);
     repainted.push_back(ms + Milliseconds([] { QCoreApplication::processEvents(); }));
+}
+
+int PrintStartUp(const QString &folder)
+{
+    ProgramRun run;
+    const std::optional<double> ms = run.startUp(folder, CaseName(folder, 0));
+    if (!ms || !TakeMessageBoxPrompts().isEmpty()) {
+        QTextStream(stderr) << "the start-up did not show the first case without a word\n";
+        return 1;
+    }
+    QTextStream(stdout) << *ms << Qt::endl;
+    return 0;
+}
+
+std::optional<double> FigureInNewProcess(const QString &what, const QString &folder)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {what, folder});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        return {};
+    bool ok = false;
+    const double figure = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? std::optional(figure) : std::nullopt;
 }

@@ -47,3 +47,10 @@ public:
 
 // The time of a command, and of the command with the repaint that follows it in the event loop.
 void TimeWithRepaint(const std::function<void()> &command, Samples &alone, Samples &repainted);
+
+// A start-up as the first window of this process: prints its milliseconds, 0; or 1 when it did
+// not show the first case without a message box. What "--start-up FOLDER" of a benchmark runs.
+int PrintStartUp(const QString &folder);
+// Runs this benchmark again as a child process with what and folder as its arguments, and reads
+// the one figure it prints; nothing when the child failed.
+std::optional<double> FigureInNewProcess(const QString &what, const QString &folder);
