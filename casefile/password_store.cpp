@@ -24,12 +24,10 @@ bool Write(DataControl &security, BoundLabel *label, const QString &value)
 bool StorePassword(CaseStore &store, DataControl &security, BoundLabel *label, const QString &value,
                    QString *whyNot)
 {
-    // The store's own words go on to say what the case pages show, which is not what a
-    // password write is about: only its first paragraph, naming the file and the error, is kept.
+    // The dialog tells the failure in its own words, once.
     const auto pagesHandler = store.writeFailureHandler();
     QString failure;
-    store.setWriteFailureHandler(
-        [&failure](const QString &text) { failure = text.section(QStringLiteral("\n\n"), 0, 0); });
+    store.setWriteFailureHandler([&failure](const QString &text) { failure = text; });
     const bool stored = Write(security, label, value);
     store.setWriteFailureHandler(pagesHandler);
     if (whyNot)

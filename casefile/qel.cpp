@@ -35,6 +35,8 @@
 namespace {
 
 const QString LoadingText = QStringLiteral("Loading Database...");
+const QString PagesAsBeforeText = QStringLiteral(
+    "\n\nNothing of this step was stored; the pages show the case as it was before it.");
 const QString NotStoredAtShutDownText =
     QStringLiteral("\n\nThe case was not stored, and the program stays open: save the case "
                    "again, or close the program once more to end without saving it.");
@@ -232,10 +234,8 @@ bool Qel::Unload()
 
 void Qel::tellWriteFailure(const QString &text)
 {
-    // The store's first paragraph names the file and the error; the rest speaks of the pages
-    // going on, which at shut-down would not be true.
-    MsgBox(m_shuttingDown ? text.section(QStringLiteral("\n\n"), 0, 0) + NotStoredAtShutDownText
-                          : text,
+    // At shut-down the pages do not go on: the window stays open instead.
+    MsgBox(text + (m_shuttingDown ? NotStoredAtShutDownText : PagesAsBeforeText),
            MsgBoxStyle::Critical);
 }
 

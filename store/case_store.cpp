@@ -13,9 +13,7 @@
 
 namespace {
 
-const QString WriteFailedText =
-    QStringLiteral("The case file %1 could not be written: %2\n\nNothing of this step was "
-                   "stored; the pages show the case as it was before it.");
+const QString WriteFailedText = QStringLiteral("The case file %1 could not be written: %2");
 const QString DamagedText = QStringLiteral(
     "The case file %1 is damaged: %2\n\nNothing more is written to it in this run, so that what "
     "it still holds is not made worse. The README, under \"When the case file is damaged\", says "

@@ -47,7 +47,8 @@ public:
     bool enlisted(const QObject *control) const;
     void enlist(QObject *control, std::function<void()> restore);
 
-    // Told, in words for the user, when a scope's writes did not land.
+    // Told, in words for the user that name the file and the error, when a scope's writes did
+    // not land; the window that wrote says what follows from it.
     void setWriteFailureHandler(std::function<void(const QString &)> handler)
     {
         m_onWriteFailure = std::move(handler);
